@@ -1,0 +1,113 @@
+// Command line: chooses the host and what it records, then runs the demo on the modelled PC.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "driver/demo_main.h"
+#include "platform/pc.h"
+
+namespace {
+
+constexpr const char* VERSION = "1.0.0";
+
+unsigned long ParseNumber(const std::string& text) {
+  std::size_t used = 0;
+  const unsigned long value = std::stoul(text, &used, 0);
+  if (used != text.size()) throw std::invalid_argument(text);
+  return value;
+}
+
+std::vector<std::string> SplitCommas(const std::string& text) {
+  std::vector<std::string> items;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = text.find(',', start);
+    items.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) return items;
+    start = comma + 1;
+  }
+}
+
+// "R:B[,R:B...]": at retrace R the keyboard controller delivers byte B.
+std::string ParseInput(const std::string& text, pc::HostOptions& options) {
+  try {
+    for (const std::string& item : SplitCommas(text)) {
+      const std::size_t colon = item.find(':');
+      if (colon == std::string::npos) return "expected R:B in '" + item + "'";
+      const unsigned long retrace = ParseNumber(item.substr(0, colon));
+      const unsigned long byte = ParseNumber(item.substr(colon + 1));
+      if (retrace == 0 || retrace > 0xFFFFFFFFul || byte > 0xFF) return "out of range in '" + item + "'";
+      options.input.emplace_back(static_cast<uint32_t>(retrace), static_cast<uint8_t>(byte));
+    }
+  } catch (const std::exception&) {
+    return "not a number in '" + text + "'";
+  }
+  return "";
+}
+
+// "5,10-20": single retraces and ranges.
+std::string ParseDumpAt(const std::string& text, pc::HostOptions& options) {
+  try {
+    for (const std::string& item : SplitCommas(text)) {
+      const std::size_t dash = item.find('-');
+      const unsigned long first = ParseNumber(item.substr(0, dash));
+      const unsigned long last = dash == std::string::npos ? first : ParseNumber(item.substr(dash + 1));
+      if (first > last || last > 0xFFFFFFFFul) return "bad range '" + item + "'";
+      options.dumpAt.emplace_back(static_cast<uint32_t>(first), static_cast<uint32_t>(last));
+    }
+  } catch (const std::exception&) {
+    return "not a number in '" + text + "'";
+  }
+  return "";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"A 1990s PC demo on a modelled VGA PC: Mode-X graphics and S3M music.", "demo"};
+  pc::HostOptions options;
+  options.headless = false;
+  std::string input, dumpAt;
+  unsigned holdEscFrom = 0;
+  app.add_flag("--headless", options.headless, "No window, no sound device; virtual clock");
+  app.add_option("--input", input, "At retrace R the keyboard controller delivers byte B (R:B[,R:B...])");
+  app.add_option("--hold-esc-from", holdEscFrom, "From retrace R on, the keyboard reports ESC held")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--trace", options.tracePath, "Write a JSON Lines trace of the parts and the exit");
+  app.add_option("--dump-frames", options.dumpDir, "Write each scanned-out picture as DIR/NNNNNN.png");
+  app.add_option("--dump-at", dumpAt, "With --dump-frames: only these retraces (5,10-20)");
+  app.add_option("--wav", options.wavPath, "Write the mixed music (44100 Hz, 16-bit stereo)");
+  app.add_option("--scale", options.scale, "Window size: N times 320x240")->check(CLI::Range(1, 16));
+  app.add_flag("--fullscreen", options.fullscreen, "Start in full screen (Alt+Enter toggles)");
+  app.set_version_flag("--version", std::string("demo ") + VERSION);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "demo: " << e.what() << " (see --help)\n";
+    return 2;
+  }
+  options.holdEscFrom = holdEscFrom;
+  for (const auto& [text, parse] : {std::pair{input, &ParseInput}, std::pair{dumpAt, &ParseDumpAt}}) {
+    if (text.empty()) continue;
+    if (std::string error = parse(text, options); !error.empty()) {
+      std::cerr << "demo: " << error << " (see --help)\n";
+      return 2;
+    }
+  }
+  if (!dumpAt.empty() && options.dumpDir.empty()) {
+    std::cerr << "demo: --dump-at needs --dump-frames (see --help)\n";
+    return 2;
+  }
+
+  std::string error;
+  if (!pc::StartHost(options, error)) {
+    std::cerr << "demo: " << error << "\n";
+    return 1;
+  }
+  return pc::RunProgram(driver::DemoMain);
+}

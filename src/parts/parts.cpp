@@ -1,0 +1,12 @@
+#include "parts/parts.h"
+
+namespace parts {
+
+const PartEntry PART_SEQUENCE[PART_COUNT] = {
+    {'A', "logo_cubes", nullptr},      {'B', "chessboard", nullptr},
+    {'C', "point_tree", nullptr},      {'D', "cube_letters", nullptr},
+    {'E', "morphing_dots", nullptr},   {'F', "spinning_solids", nullptr},
+    {'G', "greetings", nullptr},       {'H', "closing_picture", nullptr},
+};
+
+}  // namespace parts

@@ -1,0 +1,173 @@
+// The modelled PC: everything the demo code may touch of the machine it was written for.
+//
+// The demo, the Mode-X library and the parts talk only to this interface: the clock (vertical
+// retrace, BIOS tick counter, time of day), the keyboard controller with its interrupt-9 chain,
+// the DOS console, files and heap, the multiplex interrupt, the run-time's error exit and an
+// audio output for the music layer. Underneath, a host (window or headless) makes it real.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace pc {
+
+// ---------------------------------------------------------------------------------------------
+// Host set-up
+
+struct HostOptions {
+  bool headless = true;
+  // Scripted keyboard bytes: at retrace R the controller delivers byte B.
+  std::vector<std::pair<uint32_t, uint8_t>> input;
+  // From this retrace on, ESC (01h) is delivered at every retrace; 0 = never.
+  uint32_t holdEscFrom = 0;
+  std::string tracePath;  // JSON Lines trace; empty = none
+  std::string dumpDir;    // picture dumps; empty = none
+  // Retrace ranges [first, last] to dump; empty = every retrace.
+  std::vector<std::pair<uint32_t, uint32_t>> dumpAt;
+  std::string wavPath;  // mixed music as WAV; empty = none
+  int scale = 0;        // window: 0 = default size (960x720)
+  bool fullscreen = false;
+};
+
+// Prepares the machine and the chosen host. The window host checks here that a window can be
+// opened; on failure it returns false with a one-line reason in error.
+bool StartHost(const HostOptions& options, std::string& error);
+
+// Runs the program entry on the machine and returns the process exit code. The window host runs
+// the entry on a thread of its own while the main thread serves the window; the headless host
+// runs it directly. Halt() and RuntimeError() anywhere in the entry end up here.
+int RunProgram(void (*entry)());
+
+// Finishes the run: closes the trace (writing the exit line), the WAV, the window. Called by
+// RunProgram; tests that drive the machine directly call it themselves.
+void StopHost(int exitCode);
+
+// ---------------------------------------------------------------------------------------------
+// Time
+
+// One frame of the VGA's 400-line timing: 800 dots x 449 lines at 25.175 MHz (70.086 Hz).
+inline constexpr long double RETRACE_PERIOD = 800.0L * 449.0L / 25175000.0L;
+// The vertical retrace pulse: 2 lines.
+inline constexpr long double RETRACE_LENGTH = 2.0L * 800.0L / 25175000.0L;
+// The PIT input clock and the BIOS tick divisor.
+inline constexpr long double PIT_HZ = 1193182.0L;
+inline constexpr long double TICK_DIVISOR = 65536.0L;
+
+long double MachineTime();   // seconds since program start
+uint32_t RetraceCount();     // retraces since program start (the first one is number 1)
+uint32_t BiosTicks();        // the BIOS tick counter at 0040:006Ch; monotonic, never wraps at midnight
+bool InVerticalRetrace();    // bit 3 of input status 1 (3DAh)
+void WaitRetraceEnd();       // returns when no vertical retrace is in progress
+void WaitRetraceStart();     // returns at the start of the next vertical retrace
+
+struct TimeOfDay {
+  uint8_t hours, minutes, seconds, hundredths;
+};
+TimeOfDay GetTimeOfDay();  // DOS time: local time (window) or 00:00:00.00 + machine time (headless)
+
+// ---------------------------------------------------------------------------------------------
+// Picture hand-over. At each retrace the host asks the registered scan-out for the picture the
+// VGA shows (only when it needs one: a window to fill or a frame to dump).
+
+inline constexpr int MAX_PICTURE_WIDTH = 360;
+inline constexpr int MAX_PICTURE_HEIGHT = 480;
+
+struct Picture {
+  bool graphics = false;  // false: text mode, nothing to show (the window host closes its window)
+  int width = 0;
+  int height = 0;
+  uint8_t pixels[MAX_PICTURE_WIDTH * MAX_PICTURE_HEIGHT];  // width x height, row after row
+  uint8_t palette[256][3];                                 // 6-bit DAC values
+};
+using ScanOutFn = void (*)(Picture& picture);
+void SetScanOut(ScanOutFn scanOut);
+
+// ---------------------------------------------------------------------------------------------
+// Keyboard controller, interrupt controller and interrupt vectors
+
+using InterruptHandler = void (*)();
+InterruptHandler GetInterruptVector(uint8_t number);
+void SetInterruptVector(uint8_t number, InterruptHandler handler);
+
+inline constexpr uint16_t PORT_KEYBOARD_DATA = 0x60;
+inline constexpr uint16_t PORT_SYSTEM_CONTROL = 0x61;
+inline constexpr uint16_t PORT_PIC_COMMAND = 0x20;
+
+uint8_t InPort(uint16_t port);              // 60h: last byte delivered; 61h: system control
+void OutPort(uint16_t port, uint8_t value);  // 61h, 20h
+void EnableInterrupts();                     // STI
+void DisableInterrupts();                    // CLI
+
+// The keyboard controller delivers one byte: port 60h takes it, then interrupt 9 runs.
+void DeliverKeyboardByte(uint8_t byte);
+
+// What reached the machine's own (BIOS) keyboard handler and the acknowledgements seen; for tests.
+struct KeyboardRecord {
+  std::vector<uint8_t> biosBytes;  // bytes the BIOS handler received
+  int acknowledgements = 0;        // 61h bit-7 pulses (set then restored)
+  int endOfInterrupts = 0;         // 20h written to port 20h
+};
+const KeyboardRecord& GetKeyboardRecord();
+
+// ---------------------------------------------------------------------------------------------
+// DOS services
+
+// Multiplex interrupt 2Fh: AX on entry, AX on return. Nothing answers on this machine: AX comes
+// back unchanged. Tests may install a handler that answers.
+uint16_t MultiplexInterrupt(uint16_t ax);
+using MultiplexHandler = uint16_t (*)(uint16_t ax);
+void SetMultiplexHandler(MultiplexHandler handler);  // nullptr: nobody answers
+
+// Console: prompts go to standard output, answers come from standard input, line by line.
+void ConsoleWrite(std::string_view text);
+void ConsoleWriteLine(std::string_view text);
+bool ConsoleReadLine(std::string& line);  // false at the end of input
+void SetConsoleStreams(std::istream* in, std::ostream* out);  // tests; nullptr = standard
+
+// Files, with DOS error codes (0 = success, 5 = access denied, 101 = disk full, ...).
+int FileCreate(const char* name, int& handle);
+int FileWriteByte(int handle, uint8_t byte);
+int FileClose(int handle);
+
+// Heap: GetMem ends the program with run-time error 203 when the heap cannot supply the block.
+void* GetMem(std::size_t bytes, std::string_view site);
+void FreeMem(void* block, std::size_t bytes);
+void SetHeapLimit(std::size_t bytes);  // tests: a smaller heap; 0 = the full 640 KB machine
+struct HeapEvent {
+  bool allocate;
+  std::size_t bytes;
+};
+const std::vector<HeapEvent>& GetHeapLog();
+
+// ---------------------------------------------------------------------------------------------
+// Program end
+
+// Thrown by Halt; caught by RunProgram. Nothing else may catch it.
+struct ProgramExit {
+  int code;
+};
+[[noreturn]] void Halt(int code);
+// "Runtime error N at SSSS:OOOO." on the console, then exit code N. The address is derived
+// from the site name, so it is stable for a given failure site.
+[[noreturn]] void RuntimeError(int code, std::string_view site);
+std::string RuntimeErrorAddress(std::string_view site);
+
+// ---------------------------------------------------------------------------------------------
+// Audio output for the music layer: interleaved signed 16-bit stereo at the given rate.
+
+using AudioRenderFn = void (*)(int16_t* frames, int count, void* user);
+bool OpenAudio(int rate, AudioRenderFn render, void* user, std::string& error);
+void LockAudio();
+void UnlockAudio();
+void CloseAudio();
+
+// ---------------------------------------------------------------------------------------------
+// Trace (JSON Lines): the driver writes one object per visual part; StopHost adds the exit line.
+void TraceLine(const std::string& json);
+
+}  // namespace pc
