@@ -43,7 +43,11 @@ class HeadlessHost final : public Host {
     return t;
   }
 
-  bool OpenAudio(int rate, AudioRenderFn render, void* user, std::string&) override {
+  bool OpenAudio(int rate, AudioRenderFn render, void* user, std::string& error) override {
+    if (!options_.soundCard) {
+      error = "no sound card";
+      return false;
+    }
     rate_ = rate;
     render_ = render;
     user_ = user;

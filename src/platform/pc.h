@@ -32,6 +32,8 @@ struct HostOptions {
   std::string wavPath;  // mixed music as WAV; empty = none
   int scale = 0;        // window: 0 = default size (960x720)
   bool fullscreen = false;
+  // Whether the headless machine has a sound card for the music layer to open (tests set false).
+  bool soundCard = true;
 };
 
 // Prepares the machine and the chosen host. The window host checks here that a window can be
