@@ -1,11 +1,480 @@
-// Placeholder until the SDL window host lands: reports that no window can be opened.
+// The window host: an SDL window shows the VGA picture, the sound device plays the music, the
+// keyboard becomes scan codes and the machine time is the monotonic clock.
+//
+// The program runs on a thread of its own (the demo thread); the main thread owns everything of
+// SDL's video and events. The two meet in three places, each behind its own lock: the latest
+// picture (handed over at each retrace), the queue of key bytes (filled by the main thread,
+// emptied at each retrace) and the "window closed" flag. The demo thread paces itself by the
+// machine clock and never waits for the display; the main thread presents the newest picture at
+// whatever rate the display allows.
+#include <SDL.h>
+#include <sys/prctl.h>
+#include <time.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "platform/host.h"
+#include "platform/scancodes.h"
+#include "platform/window_layout.h"
 
 namespace pc::detail {
 
-std::unique_ptr<Host> MakeWindowHost(const HostOptions&, std::string& error) {
-  error = "no window can be opened here; run with --headless";
-  return nullptr;
+PictureRect PictureArea(int outputWidth, int outputHeight) {
+  constexpr int UNIT_WIDTH = 320;
+  constexpr int UNIT_HEIGHT = 240;
+  int width, height;
+  const int scale = std::min(outputWidth / UNIT_WIDTH, outputHeight / UNIT_HEIGHT);
+  if (scale >= 1) {
+    width = UNIT_WIDTH * scale;
+    height = UNIT_HEIGHT * scale;
+  } else if (outputWidth * 3 <= outputHeight * 4) {
+    width = outputWidth;
+    height = outputWidth * 3 / 4;
+  } else {
+    width = outputHeight * 4 / 3;
+    height = outputHeight;
+  }
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  return {(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
+}
+
+namespace {
+
+constexpr int DEFAULT_SCALE = 3;  // 960x720
+constexpr int AUDIO_BUFFER_FRAMES = 1024;
+// The last stretch of a wait is spun rather than slept, so that a retrace starts on time.
+constexpr long double SPIN_SECONDS = 0.0003L;
+// A keyboard left unread for long (a program that stopped looking) keeps only this much.
+constexpr std::size_t MAX_QUEUED_KEY_BYTES = 4096;
+constexpr uint8_t ESC_MAKE = 0x01;
+
+// SDL's stand-ins when there is no display: they draw nowhere.
+bool IsStandInVideoDriver(const char* name) {
+  return name && (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0);
+}
+
+// Whether SDL_VIDEODRIVER names this driver (it may be a comma-separated list).
+bool VideoDriverRequested(const char* name) {
+  const char* requested = std::getenv("SDL_VIDEODRIVER");
+  if (!requested) return false;
+  const std::string list = requested;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = list.find(',', start);
+    const std::string item =
+        list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    if (SDL_strcasecmp(item.c_str(), name) == 0) return true;
+    if (comma == std::string::npos) return false;
+    start = comma + 1;
+  }
+}
+
+class WindowHost final : public Host {
+ public:
+  explicit WindowHost(const HostOptions& options) : options_(options) {
+    clock_gettime(CLOCK_MONOTONIC, &start_);
+  }
+  ~WindowHost() override { Shutdown(); }
+
+  // SDL video, the (hidden) window and its renderer. False with a one-line reason on failure.
+  bool Start(std::string& error) {
+    // Ctrl+C in the terminal ends the program as usual, also during the console dialogue.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      error = std::string("no window can be opened (") + SDL_GetError() + "); run with --headless";
+      return false;
+    }
+    sdlStarted_ = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (IsStandInVideoDriver(driver) && !VideoDriverRequested(driver)) {
+      error = std::string("no display to open a window on (SDL fell back to its ") + driver +
+              " video driver); run with --headless";
+      return false;
+    }
+    const int scale = options_.scale > 0 ? options_.scale : DEFAULT_SCALE;
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("demo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * scale,
+                               240 * scale, flags);
+    if (!window_) {
+      error = std::string("no window can be opened (") + SDL_GetError() + "); run with --headless";
+      return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 240);
+    // Vsync where the display has it, so that a picture is never torn; presenting blocks only
+    // the main thread.
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) {
+      error =
+          std::string("no renderer for the window (") + SDL_GetError() + "); run with --headless";
+      return false;
+    }
+    const Uint32 events = SDL_RegisterEvents(2);
+    if (events == static_cast<Uint32>(-1)) {
+      error = std::string("no SDL user events (") + SDL_GetError() + "); run with --headless";
+      return false;
+    }
+    pictureEvent_ = events;
+    finishedEvent_ = events + 1;
+    return true;
+  }
+
+  // --- Time (demo thread) ---------------------------------------------------------------------
+
+  long double Now() override {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long double>(now.tv_sec - start_.tv_sec) +
+           static_cast<long double>(now.tv_nsec - start_.tv_nsec) * 1e-9L;
+  }
+
+  void SleepUntil(long double t) override {
+    const long double sleepTo = t - SPIN_SECONDS;
+    if (Now() < sleepTo) {
+      constexpr int64_t NANOS = 1000000000;
+      const int64_t until = start_.tv_sec * NANOS + start_.tv_nsec +
+                            static_cast<int64_t>(sleepTo * static_cast<long double>(NANOS));
+      const timespec wake{static_cast<time_t>(until / NANOS), static_cast<long>(until % NANOS)};
+      while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &wake, nullptr) == EINTR) {
+      }
+    }
+    while (Now() < t) {
+#if defined(__x86_64__) || defined(__i386__)
+      __builtin_ia32_pause();
+#endif
+    }
+  }
+
+  TimeOfDay LocalTime() override {
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    TimeOfDay t;
+    t.hours = static_cast<uint8_t>(local.tm_hour);
+    t.minutes = static_cast<uint8_t>(local.tm_min);
+    t.seconds = static_cast<uint8_t>(std::min(local.tm_sec, 59));  // no leap second in DOS
+    t.hundredths = static_cast<uint8_t>(now.tv_nsec / 10000000L);
+    return t;
+  }
+
+  // --- Pictures and keys (demo thread) --------------------------------------------------------
+
+  void OnRetrace(uint32_t, bool latest) override {
+    if (!latest || windowClosed_.load()) return;
+    if (!ScanOutPicture(*scanned_)) return;
+    // In text mode nothing changes from one retrace to the next: hand over the change only.
+    if (!scanned_->graphics && handedOver_ && !handedGraphics_) return;
+    handedOver_ = true;
+    handedGraphics_ = scanned_->graphics;
+    {
+      std::lock_guard lock(pictureMutex_);
+      std::swap(scanned_, handed_);
+      pictureFresh_ = true;
+    }
+    if (!pictureEventPending_.exchange(true)) PushEvent(pictureEvent_);
+  }
+
+  void DeliverHostKeys() override {
+    {
+      std::lock_guard lock(keyMutex_);
+      delivering_.swap(keyQueue_);
+    }
+    for (uint8_t byte : delivering_) DeliverKeyboardByte(byte);
+    delivering_.clear();
+    if (windowClosed_.load()) DeliverKeyboardByte(ESC_MAKE);
+  }
+
+  // --- Sound (demo thread; the callback runs on SDL's audio thread) ---------------------------
+
+  bool OpenAudio(int rate, AudioRenderFn render, void* user, std::string& error) override {
+    CloseAudio();
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      error = SDL_GetError();
+      return false;
+    }
+    render_ = render;
+    renderUser_ = user;
+    SDL_AudioSpec wanted{};
+    wanted.freq = rate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 2;
+    wanted.samples = AUDIO_BUFFER_FRAMES;
+    wanted.callback = AudioCallback;
+    wanted.userdata = this;
+    SDL_AudioSpec obtained{};
+    // No changes allowed: SDL converts to whatever the device really plays.
+    audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (audioDevice_ == 0) {
+      error = SDL_GetError();
+      if (error.empty()) error = "no sound device";
+      return false;
+    }
+    SDL_PauseAudioDevice(audioDevice_, 0);
+    return true;
+  }
+
+  void LockAudio() override {
+    if (audioDevice_ != 0) SDL_LockAudioDevice(audioDevice_);
+  }
+  void UnlockAudio() override {
+    if (audioDevice_ != 0) SDL_UnlockAudioDevice(audioDevice_);
+  }
+  void CloseAudio() override {
+    if (audioDevice_ == 0) return;
+    SDL_CloseAudioDevice(audioDevice_);
+    audioDevice_ = 0;
+  }
+
+  // --- Main thread ----------------------------------------------------------------------------
+
+  int Run(void (*entry)()) override {
+    std::atomic<bool> finished{false};
+    int exitCode = 0;
+    std::thread demo([&] {
+      // Wake-ups on time: the demo sleeps to every retrace.
+      prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
+      exitCode = RunEntry(entry);
+      finished.store(true);
+      PushEvent(finishedEvent_);
+    });
+    while (!finished.load()) {
+      SDL_Event event;
+      if (SDL_WaitEventTimeout(&event, 100)) {
+        do {
+          HandleEvent(event);
+        } while (SDL_PollEvent(&event));
+      }
+      ShowLatestPicture();
+    }
+    demo.join();
+    return exitCode;
+  }
+
+  void Finish(int) override { Shutdown(); }
+
+ private:
+  static void AudioCallback(void* self, Uint8* stream, int bytes) {
+    auto* host = static_cast<WindowHost*>(self);
+    host->render_(reinterpret_cast<int16_t*>(stream), bytes / 4, host->renderUser_);
+  }
+
+  void PushEvent(Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    SDL_PushEvent(&event);
+  }
+
+  void HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        CloseWindow();
+        break;
+      case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_CLOSE:
+            CloseWindow();
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (visible_) Present();
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        HandleKey(event.key);
+        break;
+      default:
+        if (event.type == pictureEvent_) pictureEventPending_.store(false);
+        break;
+    }
+  }
+
+  void HandleKey(const SDL_KeyboardEvent& key) {
+    const SDL_Scancode code = key.keysym.scancode;
+    const bool pressed = key.type == SDL_KEYDOWN;
+    // Alt+Enter belongs to the host: it toggles full screen, and the Enter key never reaches
+    // the machine (neither its repeats nor its release).
+    const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+    if (enter && pressed && !key.repeat && (key.keysym.mod & KMOD_ALT)) {
+      swallowedKey_ = code;
+      ToggleFullscreen();
+      return;
+    }
+    if (code == swallowedKey_) {
+      if (!pressed) swallowedKey_ = SDL_SCANCODE_UNKNOWN;
+      return;
+    }
+    const KeyAction action = !pressed     ? KeyAction::kRelease
+                             : key.repeat ? KeyAction::kRepeat
+                                          : KeyAction::kPress;
+    const ScanCodeBytes bytes = TranslateKey(code, action);
+    if (bytes.count == 0) return;
+    std::lock_guard lock(keyMutex_);
+    if (keyQueue_.size() + bytes.count > MAX_QUEUED_KEY_BYTES) return;
+    keyQueue_.insert(keyQueue_.end(), bytes.bytes, bytes.bytes + bytes.count);
+  }
+
+  void ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+  // Closing the window is ESC held down from now on; the program winds down on its own.
+  void CloseWindow() {
+    windowClosed_.store(true);
+    if (visible_) {
+      SDL_HideWindow(window_);
+      visible_ = false;
+    }
+  }
+
+  void ShowLatestPicture() {
+    {
+      std::lock_guard lock(pictureMutex_);
+      if (!pictureFresh_) return;
+      std::swap(handed_, shown_);
+      pictureFresh_ = false;
+    }
+    if (windowClosed_.load()) return;
+    if (!shown_->graphics) {
+      if (visible_) {
+        SDL_HideWindow(window_);
+        visible_ = false;
+      }
+      return;
+    }
+    if (!UploadPicture(*shown_)) return;
+    if (!visible_) {
+      SDL_ShowWindow(window_);
+      SDL_RaiseWindow(window_);
+      visible_ = true;
+    }
+    Present();
+  }
+
+  // The indexed picture through its palette into the texture (recreated when the size changes).
+  bool UploadPicture(const Picture& picture) {
+    if (picture.width <= 0 || picture.height <= 0 || picture.width > MAX_PICTURE_WIDTH ||
+        picture.height > MAX_PICTURE_HEIGHT) {
+      return false;
+    }
+    if (!texture_ || textureWidth_ != picture.width || textureHeight_ != picture.height) {
+      if (texture_) SDL_DestroyTexture(texture_);
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   picture.width, picture.height);
+      if (!texture_) return false;
+      SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+      textureWidth_ = picture.width;
+      textureHeight_ = picture.height;
+    }
+    uint32_t colours[256];
+    for (int i = 0; i < 256; ++i) {
+      uint32_t rgb = 0xFF000000u;
+      for (int c = 0; c < 3; ++c) {
+        const uint32_t v = picture.palette[i][c] & 0x3Fu;
+        rgb |= ((v << 2) | (v >> 4)) << (16 - 8 * c);
+      }
+      colours[i] = rgb;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return false;
+    for (int y = 0; y < picture.height; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+      const uint8_t* source = picture.pixels + y * picture.width;
+      for (int x = 0; x < picture.width; ++x) row[x] = colours[source[x]];
+    }
+    SDL_UnlockTexture(texture_);
+    return true;
+  }
+
+  void Present() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (texture_) {
+      const PictureRect area = PictureArea(width, height);
+      const SDL_Rect target{area.x, area.y, area.width, area.height};
+      SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    }
+    SDL_RenderPresent(renderer_);
+  }
+
+  void Shutdown() {
+    CloseAudio();
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (sdlStarted_) SDL_Quit();
+    sdlStarted_ = false;
+  }
+
+  HostOptions options_;
+  timespec start_{};
+  bool sdlStarted_ = false;
+
+  // Main thread only.
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureWidth_ = 0;
+  int textureHeight_ = 0;
+  bool visible_ = false;
+  SDL_Scancode swallowedKey_ = SDL_SCANCODE_UNKNOWN;
+  Uint32 pictureEvent_ = 0;
+  Uint32 finishedEvent_ = 0;
+
+  // The picture: scanned_ belongs to the demo thread, shown_ to the main thread, handed_ to
+  // whoever holds pictureMutex_.
+  std::unique_ptr<Picture> scanned_ = std::make_unique<Picture>();
+  std::unique_ptr<Picture> handed_ = std::make_unique<Picture>();
+  std::unique_ptr<Picture> shown_ = std::make_unique<Picture>();
+  std::mutex pictureMutex_;
+  bool pictureFresh_ = false;
+  std::atomic<bool> pictureEventPending_{false};
+  bool handedOver_ = false;      // demo thread
+  bool handedGraphics_ = false;  // demo thread
+
+  // Key bytes from the main thread to the demo thread.
+  std::mutex keyMutex_;
+  std::vector<uint8_t> keyQueue_;
+  std::vector<uint8_t> delivering_;  // demo thread
+  std::atomic<bool> windowClosed_{false};
+
+  // Sound.
+  SDL_AudioDeviceID audioDevice_ = 0;
+  AudioRenderFn render_ = nullptr;
+  void* renderUser_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Host> MakeWindowHost(const HostOptions& options, std::string& error) {
+  auto host = std::make_unique<WindowHost>(options);
+  if (!host->Start(error)) return nullptr;
+  return host;
 }
 
 }  // namespace pc::detail
