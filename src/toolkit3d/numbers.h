@@ -1,0 +1,109 @@
+// Number formats and conversions that every computing part follows, the angle unit with its sine
+// and cosine tables, and the pseudo-random generator.
+//
+// Expressions are evaluated in long double (x87 extended, 64-bit significand); a value is rounded
+// only when it is stored, to the type of the variable: double, float or Real48, the 6-byte real
+// of the original run-time. Pixels are made from results by Trunc or Round, which differ exactly
+// where it matters (Round ties to even).
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+namespace toolkit {
+
+// ---------------------------------------------------------------------------------------------
+// The 6-byte real
+
+// Storage layout of the 6-byte real: byte 0 the exponent e with bias 129 (e = 0 is the value 0),
+// bytes 1..5 little-endian with the 39-bit fraction in the low 39 bits and the sign in the top bit
+// of byte 5; value = (-1)^sign * (1 + f / 2^39) * 2^(e - 129).
+inline constexpr int REAL48_BIAS = 129;
+inline constexpr int REAL48_SIGNIFICANT_BITS = 40;  // the leading 1 and 39 fraction bits
+
+// Rounds x to the 6-byte real format: keeps the top 40 significant bits and rounds half away
+// from zero on the next bit alone; a carry out of the significand raises the exponent. A result
+// below 2^-128 in magnitude becomes 0; one of 2^127 or more (exponent above 255) ends the program
+// with run-time error 205, a NaN with error 207.
+long double RoundToReal48(long double x);
+
+// A value held in the 6-byte real format. Storing (construction or assignment from any floating
+// or integer value) rounds as RoundToReal48; reading yields the stored value exactly as a long
+// double, so a Real48 takes part in extended-precision expressions directly. The value is kept
+// in a double, which holds every 6-byte real exactly.
+class Real48 {
+ public:
+  constexpr Real48() = default;
+  Real48(long double x) : value_(static_cast<double>(RoundToReal48(x))) {}  // NOLINT: a store
+  operator long double() const { return value_; }                           // NOLINT: a load
+
+  // The six bytes of the storage layout, and back.
+  void ToBytes(uint8_t bytes[6]) const;
+  static Real48 FromBytes(const uint8_t bytes[6]);
+
+ private:
+  double value_ = 0.0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Conversions to integers and elementary functions
+
+// Toward zero. A NaN or a result outside the 32-bit range ends the program with error 207.
+int32_t Trunc(long double x);
+// To nearest, ties to even (Round(2.5) = 2, Round(3.5) = 4). Outside the 32-bit range: error 207.
+int32_t Round(long double x);
+
+inline long double Sin(long double x) { return sinl(x); }
+inline long double Cos(long double x) { return cosl(x); }
+// A negative argument is an invalid operation: error 207.
+long double Sqrt(long double x);
+// a / b in extended precision; a zero divisor ends the program with error 200.
+long double Divide(long double a, long double b);
+
+// ---------------------------------------------------------------------------------------------
+// Angles
+
+// One angle index in radians: the decimal constant in extended precision (about pi / 360).
+inline constexpr long double ANGLE_STEP = 0.00872664625L;
+inline constexpr int ANGLE_MIN = -360;
+inline constexpr int ANGLE_MAX = 360;
+
+// k * ANGLE_STEP in extended precision, stored as a 6-byte real.
+Real48 DegToRad(int16_t k);
+
+// A table of doubles indexed by an angle index -360..360.
+struct AngleTable {
+  double value[ANGLE_MAX - ANGLE_MIN + 1];
+  double operator[](int k) const { return value[k - ANGLE_MIN]; }
+  double& operator[](int k) { return value[k - ANGLE_MIN]; }
+};
+
+// Sine and cosine of DegToRad(k) for k = -359..360, filled by InitToolkit (BuildAngleTables).
+// Index -360 is never filled and holds 0.0 in both.
+extern AngleTable SinTable;
+extern AngleTable CosTable;
+
+// Fills both tables from index -359 upward, the sine before the cosine for each index. Filling
+// them again gives the same values.
+void BuildAngleTables();
+
+// ---------------------------------------------------------------------------------------------
+// Random numbers
+
+extern uint32_t randSeed;  // 0 at program start
+
+// Advances randSeed := randSeed * 134775813 + 1 (mod 2^32) and returns (randSeed * n) div 2^32,
+// a value in 0 .. n - 1 (0 when n = 0).
+uint16_t Random(uint16_t n);
+// Seeds randSeed from the DOS time of day: (seconds * 256 + hundredths) * 65536 +
+// (hours * 256 + minutes).
+void Randomize();
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+// Allocates the vector letters' two heap blocks (letterPoints, 62 bytes, then letterEdges, 800
+// bytes) and fills the angle tables.
+void InitToolkit();
+
+}  // namespace toolkit

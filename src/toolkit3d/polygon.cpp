@@ -1,0 +1,149 @@
+// FillPolygon: edge pass in 16.16 fixed point into the caller's edge buffer, then a fill pass
+// with whole-byte writes (four pixels per byte through map mask 0Fh) between the edge bytes.
+#include <cstdint>
+#include <initializer_list>
+
+#include "modex/modex.h"
+#include "modex/vga.h"
+#include "toolkit3d/fillers.h"
+
+namespace toolkit {
+namespace {
+
+constexpr int16_t RIGHTMOST_X = POLYGON_PAGE_WIDTH - 1;  // 319
+constexpr int16_t BOTTOM_ROW = POLYGON_PAGE_HEIGHT - 1;  // 199
+
+// 16.16 position of an integer x; the 32-bit product, as the 386 forms it.
+int32_t ToFixed(int16_t x) { return static_cast<int32_t>(static_cast<uint32_t>(x) << 16); }
+
+// The integer part of a 16.16 position (arithmetic shift: toward minus infinity).
+int16_t FixedColumn(int32_t position) { return static_cast<int16_t>(position >> 16); }
+
+// 32-bit signed division truncating toward zero; the quotient wraps to 32 bits.
+int32_t Divide32(int32_t numerator, int32_t denominator) {
+  return static_cast<int32_t>(static_cast<int64_t>(numerator) / denominator);
+}
+
+int32_t Add32(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+// One side of the boundary: current position, slope, the index of its edge's end point and the
+// row on which that edge ends.
+struct Side {
+  int32_t x;
+  int32_t slope;
+  uint16_t end;
+  int16_t endY;
+};
+
+// Starts the side's next edge at row y from point `from` toward point `to`.
+void StartEdge(Side& side, const PolygonPoint* points, uint16_t from, uint16_t to, int16_t y) {
+  side.x = ToFixed(points[from].x);
+  side.end = to;
+  side.endY = points[to].y;
+  const int32_t rows = static_cast<int32_t>(side.endY) - y;
+  side.slope = rows == 0 ? 0 : Divide32(Add32(ToFixed(points[to].x), -side.x), rows);
+}
+
+void SetMapMask(uint8_t mask) {
+  vga::Out16(vga::PORT_SEQUENCER_INDEX, static_cast<uint16_t>((mask << 8) | vga::SEQ_MAP_MASK));
+}
+
+// Pixels l..r (0 <= l <= r <= 319) of the row starting at byte address `row`.
+void FillSpan(uint16_t row, int16_t l, int16_t r, uint8_t colour) {
+  const auto left = static_cast<uint16_t>(row + (l >> 2));
+  const auto right = static_cast<uint16_t>(row + (r >> 2));
+  if (left == right) {
+    SetMapMask(modex::LEFT_EDGE_MASK[l & 3] & modex::RIGHT_EDGE_MASK[r & 3]);
+    vga::WriteMemory(left, colour);
+    return;
+  }
+  SetMapMask(modex::LEFT_EDGE_MASK[l & 3]);
+  vga::WriteMemory(left, colour);
+  const auto inner = static_cast<uint16_t>(right - left - 1);
+  if (inner > 0) {
+    SetMapMask(0x0F);
+    vga::FillMemory(static_cast<uint16_t>(left + 1), colour, inner);
+  }
+  SetMapMask(modex::RIGHT_EDGE_MASK[r & 3]);
+  vga::WriteMemory(right, colour);
+}
+
+}  // namespace
+
+void FillPolygon(uint16_t count, const PolygonPoint* points, uint16_t pageOffset, uint8_t colour,
+                 EdgeEntry* edgeBuffer) {
+  if (count > POLYGON_MAX_POINTS || count == 0) return;
+
+  int16_t minX = 32767, minY = 32767, maxX = 0, maxY = 0;
+  uint16_t top = 0;
+  for (uint16_t i = 0; i < count; ++i) {
+    const PolygonPoint& p = points[i];
+    if (p.x < minX) minX = p.x;
+    if (p.x > maxX) maxX = p.x;
+    if (p.y < minY) {
+      minY = p.y;
+      top = i;
+    }
+    if (p.y > maxY) maxY = p.y;
+  }
+  if (minX > RIGHTMOST_X || maxX <= 0 || minY > BOTTOM_ROW || maxY <= 0) return;
+  if (minY == maxY || minX == maxX) return;
+  const int16_t bottom = maxY < BOTTOM_ROW ? maxY : BOTTOM_ROW;
+
+  auto next = [count](uint16_t i) { return static_cast<uint16_t>(i + 1 == count ? 0 : i + 1); };
+  auto previous = [count](uint16_t i) { return static_cast<uint16_t>(i == 0 ? count - 1 : i - 1); };
+
+  // The top run: the points on the top row next to the top vertex, forward and backward.
+  uint16_t forwardStart = top;
+  while (points[next(forwardStart)].y == minY) forwardStart = next(forwardStart);
+  uint16_t backwardStart = top;
+  while (points[previous(backwardStart)].y == minY) backwardStart = previous(backwardStart);
+
+  Side forward{}, backward{};
+  StartEdge(forward, points, forwardStart, next(forwardStart), minY);
+  StartEdge(backward, points, backwardStart, previous(backwardStart), minY);
+
+  // Edge pass: one entry per row on the page, each side advancing at most one vertex per row.
+  EdgeEntry* entry = edgeBuffer;
+  int16_t y = minY;
+  for (;;) {
+    if (y >= 0 && y < POLYGON_PAGE_HEIGHT) {
+      int16_t a = FixedColumn(backward.x);
+      int16_t b = FixedColumn(forward.x);
+      int raised = 0, lowered = 0;
+      for (int16_t* x : {&a, &b}) {
+        if (*x < 0) {
+          *x = 0;
+          ++raised;
+        } else if (*x > RIGHTMOST_X) {
+          *x = RIGHTMOST_X;
+          ++lowered;
+        }
+      }
+      entry->backwardX = a;
+      entry->forwardX = (raised == 2 || lowered == 2) ? EDGE_EMPTY : b;
+      ++entry;
+    }
+    forward.x = Add32(forward.x, forward.slope);
+    backward.x = Add32(backward.x, backward.slope);
+    ++y;
+    if (y > bottom) break;
+    if (y >= forward.endY) StartEdge(forward, points, forward.end, next(forward.end), y);
+    if (y >= backward.endY) StartEdge(backward, points, backward.end, previous(backward.end), y);
+  }
+
+  // Fill pass.
+  entry = edgeBuffer;
+  for (int16_t row = minY < 0 ? 0 : minY; row <= bottom; ++row, ++entry) {
+    const int16_t a = entry->backwardX;
+    const int16_t b = entry->forwardX;
+    if (b == EDGE_EMPTY) continue;
+    const int16_t l = a < b ? a : b;
+    const int16_t r = a < b ? b : a;
+    FillSpan(static_cast<uint16_t>(pageOffset + POLYGON_BYTES_PER_ROW * row), l, r, colour);
+  }
+}
+
+}  // namespace toolkit
