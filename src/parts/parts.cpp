@@ -1,9 +1,11 @@
 #include "parts/parts.h"
 
+#include "parts/logo_cubes/logo_cubes.h"
+
 namespace parts {
 
 const PartEntry PART_SEQUENCE[PART_COUNT] = {
-    {'A', "logo_cubes", nullptr},      {'B', "chessboard", nullptr},
+    {'A', "logo_cubes", logo_cubes::RunLogoCubes},      {'B', "chessboard", nullptr},
     {'C', "point_tree", nullptr},      {'D', "cube_letters", nullptr},
     {'E', "morphing_dots", nullptr},   {'F', "spinning_solids", nullptr},
     {'G', "greetings", nullptr},       {'H', "closing_picture", nullptr},
