@@ -177,7 +177,9 @@ double SdPolygon(Vec2 p, const std::vector<Vec2>& v) {
     const Vec2 e = v[j] - v[i], w = p - v[i];
     const Vec2 b = w - e * Clamp(Dot(w, e) / Dot(e, e), 0.0, 1.0);
     d = std::min(d, Dot(b, b));
-    const bool c0 = p.y >= v[i].y, c1 = p.y < v[j].y, c2 = e.x * w.y > e.y * w.x;
+    const bool c0 = (p.y >= v[i].y);
+    const bool c1 = (p.y < v[j].y);
+    const bool c2 = (e.x * w.y > e.y * w.x);
     if ((c0 && c1 && c2) || (!c0 && !c1 && !c2)) sign = -sign;
   }
   return sign * std::sqrt(d);
@@ -188,8 +190,7 @@ double SdRoundBox(Vec2 p, double x0, double y0, double x1, double y1, double r) 
   const Vec2 centre{(x0 + x1) * 0.5, (y0 + y1) * 0.5};
   const Vec2 half{(x1 - x0) * 0.5 - r, (y1 - y0) * 0.5 - r};
   const Vec2 q{std::fabs(p.x - centre.x) - half.x, std::fabs(p.y - centre.y) - half.y};
-  return Length({std::max(q.x, 0.0), std::max(q.y, 0.0)}) + std::min(std::max(q.x, q.y), 0.0) -
-         r;
+  return Length({std::max(q.x, 0.0), std::max(q.y, 0.0)}) + std::min(std::max(q.x, q.y), 0.0) - r;
 }
 
 // A stroke along a cubic curve, its radius going from r0 to r1.
@@ -317,11 +318,11 @@ double SdEyes(Vec2 p) {
                   SdEllipse(p, Mirror(kEyeCentre, kAxis), kEyeRx, kEyeRy, -0.12));
 }
 
-const Stroke kLeftAntenna = MakeStroke({77.0, 24.0}, {72.0, 10.0}, {60.0, 2.0}, {47.0, 10.0}, 3.2,
-                                       1.7);
-const Stroke kRightAntenna = MakeStroke(Mirror({77.0, 24.0}, kAxis), Mirror({72.0, 10.0}, kAxis),
-                                        Mirror({60.0, 2.0}, kAxis), Mirror({47.0, 10.0}, kAxis),
-                                        3.2, 1.7);
+const Stroke kLeftAntenna =
+    MakeStroke({77.0, 24.0}, {72.0, 10.0}, {60.0, 2.0}, {47.0, 10.0}, 3.2, 1.7);
+const Stroke kRightAntenna =
+    MakeStroke(Mirror({77.0, 24.0}, kAxis), Mirror({72.0, 10.0}, kAxis), Mirror({60.0, 2.0}, kAxis),
+               Mirror({47.0, 10.0}, kAxis), 3.2, 1.7);
 const Vec2 kAntennaTip{45.5, 11.0};
 constexpr double kAntennaTipRadius = 5.5;
 
@@ -388,8 +389,8 @@ Sample ShadeHead(Vec2 p, double d) {
   albedo *= 0.85 + 0.15 * SmoothStep(-3.0, 2.0, blush);
   Sample s = ShadePillow(SdHead, p, d, 22.0, albedo, 0.22);
   // Smile.
-  const Stroke smile = MakeStroke({80.5, 63.5}, {85.0, 69.0}, {96.0, 69.0}, {100.5, 63.5}, 0.8,
-                                  0.8);
+  const Stroke smile =
+      MakeStroke({80.5, 63.5}, {85.0, 69.0}, {96.0, 69.0}, {100.5, 63.5}, 0.8, 0.8);
   if (SdStroke(p, smile) < 0.0) return Sepia(kInk + 0.05);
   return s;
 }
@@ -483,8 +484,8 @@ Cube MakeCube() {
     Vec3 n, s, t;
   };
   const FaceAxes axes[6] = {
-      {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
-      {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}}, {{-1, 0, 0}, {0, 0, -1}, {0, -1, 0}},
+      {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},   {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+      {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, -1, 0}},
       {{0, 0, 1}, {-1, 0, 0}, {0, -1, 0}}, {{0, 0, -1}, {1, 0, 0}, {0, -1, 0}},
   };
   constexpr int kTiles[6][9] = {
@@ -526,9 +527,8 @@ Cube MakeCube() {
   for (int pass = 0; pass < 2; ++pass) {
     const size_t start = hull.size();
     for (const Vec2& p : pts) {
-      while (hull.size() >= start + 2 &&
-             Cross(hull[hull.size() - 1] - hull[hull.size() - 2], p - hull[hull.size() - 2]) <=
-                 0.0) {
+      while (hull.size() >= start + 2 && Cross(hull[hull.size() - 1] - hull[hull.size() - 2],
+                                               p - hull[hull.size() - 2]) <= 0.0) {
         hull.pop_back();
       }
       hull.push_back(p);
@@ -558,8 +558,8 @@ bool InverseBilinear(Vec2 p, const Vec2 c[4], double& s, double& t) {
     if (v < 0.0 || v > 1.0) v = (-k1 + sq) / (2.0 * k2);
   }
   const Vec2 den = e + g * v;
-  const double u = std::fabs(den.x) > std::fabs(den.y) ? (h.x - f.x * v) / den.x
-                                                        : (h.y - f.y * v) / den.y;
+  const double u =
+      std::fabs(den.x) > std::fabs(den.y) ? (h.x - f.x * v) / den.x : (h.y - f.y * v) / den.y;
   s = u;
   t = v;
   return u >= 0.0 && u <= 1.0 && v >= 0.0 && v <= 1.0;
@@ -623,10 +623,10 @@ const std::vector<Vec2> kW = ScalePolygon({{0.0, 0.0},
                                            {0.395, 1.0},
                                            {0.18, 1.0}},
                                           kLetters[0]);
-const std::vector<Vec2> kX1 = ScalePolygon({{0.0, 0.0}, {0.31, 0.0}, {1.0, 1.0}, {0.69, 1.0}},
-                                           kLetters[2]);
-const std::vector<Vec2> kX2 = ScalePolygon({{0.69, 0.0}, {1.0, 0.0}, {0.31, 1.0}, {0.0, 1.0}},
-                                           kLetters[2]);
+const std::vector<Vec2> kX1 =
+    ScalePolygon({{0.0, 0.0}, {0.31, 0.0}, {1.0, 1.0}, {0.69, 1.0}}, kLetters[2]);
+const std::vector<Vec2> kX2 =
+    ScalePolygon({{0.69, 0.0}, {1.0, 0.0}, {0.31, 1.0}, {0.0, 1.0}}, kLetters[2]);
 const std::vector<Vec2> kA = ScalePolygon({{0.0, 1.0},
                                            {0.335, 0.0},
                                            {0.665, 0.0},
@@ -636,8 +636,8 @@ const std::vector<Vec2> kA = ScalePolygon({{0.0, 1.0},
                                            {0.36, 0.75},
                                            {0.28, 1.0}},
                                           kLetters[3]);
-const std::vector<Vec2> kAHole = ScalePolygon({{0.42, 0.53}, {0.5, 0.26}, {0.58, 0.53}},
-                                              kLetters[3]);
+const std::vector<Vec2> kAHole =
+    ScalePolygon({{0.42, 0.53}, {0.5, 0.26}, {0.58, 0.53}}, kLetters[3]);
 
 double SdU(Vec2 p) {
   const Letter& l = kLetters[1];
@@ -706,7 +706,7 @@ struct Crater {
   double radius;
 };
 constexpr Crater kCraters[] = {
-    {{38.0, 40.0}, 9.0},   {{30.0, 78.0}, 6.0},  {{46.0, 112.0}, 8.0}, {{138.0, 36.0}, 7.0},
+    {{38.0, 40.0}, 9.0},   {{30.0, 78.0}, 6.0},   {{46.0, 112.0}, 8.0}, {{138.0, 36.0}, 7.0},
     {{152.0, 70.0}, 10.0}, {{140.0, 112.0}, 6.5}, {{58.0, 18.0}, 4.5},  {{122.0, 16.0}, 5.0},
     {{24.0, 100.0}, 3.5},  {{156.0, 96.0}, 4.0},  {{62.0, 130.0}, 5.0}, {{160.0, 50.0}, 3.5},
 };
@@ -741,9 +741,9 @@ struct Star {
   Vec2 centre;
   double rays;  // length of the rays
 };
-constexpr Star kStars[] = {{{9.0, 14.0}, 5.0},    {{171.0, 10.0}, 4.0}, {{14.0, 84.0}, 3.0},
-                           {{168.0, 70.0}, 5.5},  {{8.0, 132.0}, 3.5},  {{175.0, 126.0}, 3.0},
-                           {{152.0, 3.5}, 2.5},   {{30.0, 4.0}, 2.5}};
+constexpr Star kStars[] = {{{9.0, 14.0}, 5.0},   {{171.0, 10.0}, 4.0}, {{14.0, 84.0}, 3.0},
+                           {{168.0, 70.0}, 5.5}, {{8.0, 132.0}, 3.5},  {{175.0, 126.0}, 3.0},
+                           {{152.0, 3.5}, 2.5},  {{30.0, 4.0}, 2.5}};
 
 // Each star is a dot with four rays that thin out.
 double SdStars(Vec2 p) {
