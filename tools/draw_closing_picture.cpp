@@ -398,9 +398,11 @@ Sample ShadeHead(Vec2 p, double d) {
 Sample ShadeEyes(Vec2 p, double d) {
   const bool left = p.x < kAxis;
   const Vec2 q = left ? p : Mirror(p, kAxis);
-  // Pupils look down at the cube; each has a big and a small catch light.
-  if (SdCircle(q, {76.8, 44.8}, 2.3) < 0.0) return Sepia(1.0);
-  if (SdCircle(q, {81.0, 52.0}, 1.0) < 0.0) return Sepia(0.9);
+  // Pupils look down at the cube; each has a big and a small catch light, both toward the light
+  // in either eye.
+  const Vec2 pupil_centre = left ? kPupilCentre : Mirror(kPupilCentre, kAxis);
+  if (SdCircle(p, pupil_centre + Vec2{-1.7, -3.7}, 2.3) < 0.0) return Sepia(1.0);
+  if (SdCircle(p, pupil_centre + Vec2{2.5, 3.5}, 1.0) < 0.0) return Sepia(0.9);
   const double pupil = SdEllipse(q, kPupilCentre, kPupilRx, kPupilRy, 0.1);
   if (pupil < 0.0) {
     const double glow = SmoothStep(-5.0, 0.0, pupil);
