@@ -8,6 +8,8 @@
 #include "driver/music.h"
 #include "driver/work_buffers.h"
 #include "modex/modex.h"
+#include "modex/vga.h"
+#include "parts/music_link.h"
 #include "platform/pc.h"
 #include "toolkit3d/numbers.h"
 
@@ -70,6 +72,13 @@ int16_t ReadNumber(const char* site) {
   return 0;
 }
 
+// The song position as the playing S3M player reports it.
+uint16_t QuerySongPosition() {
+  music::PlayerInfo* info = nullptr;
+  music::S3M_PLAYER.QueryPlayerInfo(&info);
+  return info->songPosition;
+}
+
 void RunPart(const parts::PartEntry& part) {
   if (!part.run) return;
   modex::ResetFlipStats();
@@ -78,10 +87,8 @@ void RunPart(const parts::PartEntry& part) {
                      "\",\"frames\":" + std::to_string(modex::FlipCount()) +
                      ",\"first_retrace\":" + std::to_string(modex::FirstFlipRetrace()) +
                      ",\"last_retrace\":" + std::to_string(modex::LastFlipRetrace());
-  if (MusicAnswered() && music::MusicPlaying()) {
-    music::PlayerInfo* info = nullptr;
-    music::S3M_PLAYER.QueryPlayerInfo(&info);
-    line += ",\"song_position\":" + std::to_string(info->songPosition);
+  if (parts::songPositionQuery) {
+    line += ",\"song_position\":" + std::to_string(parts::songPositionQuery());
   }
   pc::TraceLine(line + "}");
 }
@@ -182,6 +189,8 @@ void DemoMain() {
   soundAnswer = 0;
   portDigit = 0;
   moduleHandle = nullptr;
+  parts::songPositionQuery = nullptr;
+  vga::Reset();  // the machine starts in text mode with the VGA at its power-on state
   AllocateWorkBuffers();
   music::MusicStartup();
   toolkit::InitToolkit();
@@ -198,12 +207,15 @@ void DemoMain() {
   music::MusicSettings.outputMode = 6;
   music::MusicSettings.mixRate = 44100;
   RunSoundDialogue();
+  // Part A follows the music; it may ask the player for the song position while music plays.
+  parts::songPositionQuery = MusicAnswered() ? QuerySongPosition : nullptr;
 
   {
     KeyboardHookGuard hook;
     RunVisualParts(parts::PART_SEQUENCE);
     FreeWorkBuffers();
     if (MusicAnswered()) {
+      parts::songPositionQuery = nullptr;
       music::MusicStopPlayback(moduleHandle);
       music::MusicFreeModule(moduleHandle);
       moduleHandle = nullptr;

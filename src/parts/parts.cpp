@@ -1,5 +1,6 @@
 #include "parts/parts.h"
 
+#include "parts/closing_picture/closing_picture.h"
 #include "parts/logo_cubes/logo_cubes.h"
 
 namespace parts {
@@ -8,7 +9,7 @@ const PartEntry PART_SEQUENCE[PART_COUNT] = {
     {'A', "logo_cubes", logo_cubes::RunLogoCubes},      {'B', "chessboard", nullptr},
     {'C', "point_tree", nullptr},      {'D', "cube_letters", nullptr},
     {'E', "morphing_dots", nullptr},   {'F', "spinning_solids", nullptr},
-    {'G', "greetings", nullptr},       {'H', "closing_picture", nullptr},
+    {'G', "greetings", nullptr},       {'H', "closing_picture", closing_picture::RunClosingPicture},
 };
 
 }  // namespace parts
