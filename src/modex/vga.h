@@ -105,6 +105,12 @@ struct Card {
 };
 extern Card card;
 
+// Map mask bits 0-3 expanded to one byte per plane.
+inline constexpr uint32_t PLANE_MASK_EXPANSION[16] = {
+    0x00000000, 0x000000FF, 0x0000FF00, 0x0000FFFF, 0x00FF0000, 0x00FF00FF,
+    0x00FFFF00, 0x00FFFFFF, 0xFF000000, 0xFF0000FF, 0xFF00FF00, 0xFF00FFFF,
+    0xFFFF0000, 0xFFFF00FF, 0xFFFFFF00, 0xFFFFFFFF};
+
 // Byte position of CPU address `offset` in card.memory for plane 0 (chain-4: the plane too).
 inline uint32_t ChainedPosition(uint16_t offset) {
   return (static_cast<uint32_t>(offset & ~3u) << 2) | (offset & 3u);
@@ -129,13 +135,14 @@ void Reset();
 // One byte to a port. Index ports latch the index; data ports write the indexed register.
 inline void Out8(uint16_t port, uint8_t value) {
   using detail::card;
+  // The sequencer index and the map mask are written per pixel by the drawing code.
+  if (port == PORT_SEQUENCER_INDEX) {
+    card.sequencerIndex = value & 0x07;
+    return;
+  }
   if (port == PORT_SEQUENCER_DATA && card.sequencerIndex == SEQ_MAP_MASK) {
     card.sequencer[SEQ_MAP_MASK] = value;
-    uint32_t mask = 0;
-    for (int p = 0; p < 4; ++p) {
-      if (value & (1u << p)) mask |= 0xFFu << (8 * p);
-    }
-    card.writeMask = mask;
+    card.writeMask = detail::PLANE_MASK_EXPANSION[value & 0x0F];
     return;
   }
   detail::OutSlow(port, value);
