@@ -1,0 +1,246 @@
+// The 6-byte real, the integer conversions, the angle tables and the random generator.
+#include "toolkit3d/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "toolkit3d/toolkit_test_support.h"
+
+namespace {
+
+using toolkit::Real48;
+using toolkit_test::ExitCode;
+using toolkit_test::MachineTest;
+
+long double P2(int e) { return ldexpl(1.0L, e); }
+
+using Bytes = std::array<uint8_t, 6>;
+
+Bytes BytesOf(Real48 r) {
+  Bytes b{};
+  r.ToBytes(b.data());
+  return b;
+}
+
+struct StoreCase {
+  const char* what;
+  long double in;
+  long double stored;
+  Bytes bytes;
+};
+
+class Real48Store : public ::testing::TestWithParam<StoreCase> {};
+
+TEST_P(Real48Store, KeepsFortyBitsRoundingHalfAwayFromZero) {
+  const StoreCase& c = GetParam();
+  const Real48 r = c.in;
+  EXPECT_EQ(static_cast<long double>(r), c.stored) << c.what;
+  EXPECT_EQ(BytesOf(r), c.bytes) << c.what;
+  EXPECT_EQ(static_cast<long double>(Real48::FromBytes(c.bytes.data())), c.stored) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Real48Store,
+    ::testing::Values(
+        StoreCase{"one", 1.0L, 1.0L, {0x81, 0, 0, 0, 0, 0}},
+        StoreCase{"minus one", -1.0L, -1.0L, {0x81, 0, 0, 0, 0, 0x80}},
+        StoreCase{"a half", 0.5L, 0.5L, {0x80, 0, 0, 0, 0, 0}},
+        StoreCase{"three", 3.0L, 3.0L, {0x82, 0, 0, 0, 0, 0x40}},
+        StoreCase{"ten", 10.0L, 10.0L, {0x84, 0, 0, 0, 0, 0x20}},
+        StoreCase{"zero", 0.0L, 0.0L, {0, 0, 0, 0, 0, 0}},
+        StoreCase{"minus zero", -0.0L, 0.0L, {0, 0, 0, 0, 0, 0}},
+        // 0.1 = 1.6 x 2^-4; its 40-bit significand ends ...CCCD after rounding up.
+        StoreCase{"one tenth", 0.1L, 0x1.999999999Ap-4L, {0x7D, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C}},
+        // Exactly half of the last kept bit: away from zero (to nearest-even would keep 1.0).
+        StoreCase{"tie", 1.0L + P2(-40), 1.0L + P2(-39), {0x81, 1, 0, 0, 0, 0}},
+        StoreCase{"negative tie", -(1.0L + P2(-40)), -(1.0L + P2(-39)), {0x81, 1, 0, 0, 0, 0x80}},
+        // Only the next bit counts: set, it rounds up whatever follows; clear, the rest is dropped.
+        StoreCase{"next bit set", 1.0L + P2(-40) + P2(-60), 1.0L + P2(-39), {0x81, 1, 0, 0, 0, 0}},
+        StoreCase{
+            "next bit clear", 1.0L + P2(-41) + P2(-42) + P2(-63), 1.0L, {0x81, 0, 0, 0, 0, 0}},
+        // 40 ones and a set rounding bit: the carry raises the exponent.
+        StoreCase{"carry", 2.0L - P2(-40), 2.0L, {0x82, 0, 0, 0, 0, 0}},
+        StoreCase{
+            "largest", P2(127) - P2(87), P2(127) - P2(87), {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}},
+        StoreCase{"smallest", P2(-128), P2(-128), {0x01, 0, 0, 0, 0, 0}},
+        StoreCase{"below the smallest", P2(-129), 0.0L, {0, 0, 0, 0, 0, 0}},
+        StoreCase{"negative below the smallest", -P2(-128) * 0.75L, 0.0L, {0, 0, 0, 0, 0, 0}},
+        // Rounding comes first: a value just under 2^-128 rounds up to it and is kept.
+        StoreCase{
+            "rounds up to the smallest", P2(-128) - P2(-170), P2(-128), {0x01, 0, 0, 0, 0, 0}}));
+
+class Real48Fault : public MachineTest {};
+
+TEST_F(Real48Fault, OverflowEndsTheProgramWithError205) {
+  EXPECT_EQ(ExitCode([] {
+              Real48 r = P2(127);
+              (void)r;
+            }),
+            205);
+  // Rounds up to 2^127, which needs exponent 256.
+  EXPECT_EQ(ExitCode([] {
+              Real48 r = -(P2(127) - P2(86));
+              (void)r;
+            }),
+            205);
+  EXPECT_EQ(ExitCode([] {
+              Real48 r = std::numeric_limits<long double>::infinity();
+              (void)r;
+            }),
+            205);
+  EXPECT_NE(Console().find("Runtime error 205 at "), std::string::npos) << Console();
+}
+
+TEST_F(Real48Fault, NotANumberIsAnInvalidOperation) {
+  EXPECT_EQ(ExitCode([] {
+              Real48 r = std::numeric_limits<long double>::quiet_NaN();
+              (void)r;
+            }),
+            207);
+}
+
+TEST(Real48, TakesPartInExtendedExpressionsExactly) {
+  const Real48 third = 1.0L / 3.0L;
+  // The stored value is read back exactly; arithmetic on it stays in extended precision.
+  const long double expected = 0x1.5555555556p-2L;  // 39 fraction bits, rounded up
+  EXPECT_EQ(static_cast<long double>(third), expected);
+  EXPECT_EQ(third * 3.0L, expected * 3.0L);
+  EXPECT_NE(third * 3.0L, 1.0L);
+}
+
+struct ConversionCase {
+  long double x;
+  int32_t trunc;
+  int32_t round;
+};
+
+class Conversions : public ::testing::TestWithParam<ConversionCase> {};
+
+TEST_P(Conversions, TruncTowardZeroRoundTiesToEven) {
+  const ConversionCase& c = GetParam();
+  EXPECT_EQ(toolkit::Trunc(c.x), c.trunc) << static_cast<double>(c.x);
+  EXPECT_EQ(toolkit::Round(c.x), c.round) << static_cast<double>(c.x);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Conversions,
+    ::testing::Values(ConversionCase{2.7L, 2, 3}, ConversionCase{-2.7L, -2, -3},
+                      ConversionCase{2.5L, 2, 2}, ConversionCase{3.5L, 3, 4},
+                      ConversionCase{-2.5L, -2, -2}, ConversionCase{-3.5L, -3, -4},
+                      ConversionCase{2.6L, 2, 3}, ConversionCase{0.5L, 0, 0},
+                      ConversionCase{1.5L, 1, 2}, ConversionCase{-0.9L, 0, -1},
+                      ConversionCase{0.49999999999999999L, 0, 0},
+                      ConversionCase{2147483647.4L, 2147483647, 2147483647},
+                      ConversionCase{-2147483648.5L, -2147483648, -2147483648}));
+
+class ConversionFault : public MachineTest {};
+
+TEST_F(ConversionFault, OutsideThe32BitRangeIsError207) {
+  EXPECT_EQ(ExitCode([] { toolkit::Trunc(2147483648.0L); }), 207);
+  EXPECT_EQ(ExitCode([] { toolkit::Trunc(-2147483649.0L); }), 207);
+  // 2147483647.5 ties to the even 2147483648, one past the range.
+  EXPECT_EQ(ExitCode([] { toolkit::Round(2147483647.5L); }), 207);
+  EXPECT_EQ(ExitCode([] { toolkit::Round(-2147483648.9L); }), 207);
+  EXPECT_EQ(ExitCode([] { toolkit::Round(std::numeric_limits<long double>::quiet_NaN()); }), 207);
+  EXPECT_EQ(ExitCode([] { toolkit::Trunc(1e30L); }), 207);
+}
+
+TEST_F(ConversionFault, SqrtOfANegativeNumberAndDivisionByZero) {
+  EXPECT_EQ(ExitCode([] { toolkit::Sqrt(-1e-30L); }), 207);
+  EXPECT_EQ(ExitCode([] { toolkit::Divide(1.0L, 0.0L); }), 200);
+  EXPECT_EQ(toolkit::Sqrt(0.0L), 0.0L);
+  EXPECT_EQ(toolkit::Divide(3.0L, 4.0L), 0.75L);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Angles
+
+TEST(Angles, DegToRadIsTheExtendedProductStoredAsA6ByteReal) {
+  const long double halfTurn = toolkit::DegToRad(360);
+  EXPECT_NEAR(static_cast<double>(halfTurn), 3.14159265000, 5e-12);
+  EXPECT_NE(halfTurn, 360 * toolkit::ANGLE_STEP);  // rounded to 40 bits
+  EXPECT_EQ(halfTurn, toolkit::RoundToReal48(360 * toolkit::ANGLE_STEP));
+  EXPECT_EQ(static_cast<long double>(toolkit::DegToRad(0)), 0.0L);
+}
+
+class AngleTables : public MachineTest {};
+
+TEST_F(AngleTables, HoldTheValuesOfTheStoredAngles) {
+  using toolkit::CosTable;
+  using toolkit::SinTable;
+  EXPECT_EQ(SinTable[0], 0.0);
+  EXPECT_EQ(CosTable[0], 1.0);
+  EXPECT_NEAR(SinTable[360], 3.59e-9, 0.01e-9);  // not 0: the angle is 3.14159265, not pi
+  EXPECT_EQ(CosTable[360], -1.0);
+  EXPECT_EQ(SinTable[180], 1.0);
+  EXPECT_NEAR(CosTable[180], 1.79e-9, 0.01e-9);
+  EXPECT_NEAR(SinTable[1], 0.0087265355, 1e-10);
+  EXPECT_EQ(SinTable[-360], 0.0);
+  EXPECT_EQ(CosTable[-360], 0.0);
+  // Rounding half away from zero is symmetric, so the tables are odd and even exactly.
+  for (int k = 1; k <= 359; ++k) {
+    ASSERT_EQ(SinTable[-k], -SinTable[k]) << k;
+    ASSERT_EQ(CosTable[-k], CosTable[k]) << k;
+  }
+  // A second build changes nothing.
+  const toolkit::AngleTable sinBefore = SinTable, cosBefore = CosTable;
+  toolkit::BuildAngleTables();
+  for (int k = -360; k <= 360; ++k) {
+    ASSERT_EQ(SinTable[k], sinBefore[k]);
+    ASSERT_EQ(CosTable[k], cosBefore[k]);
+  }
+}
+
+TEST_F(AngleTables, InitToolkitAllocatesTheLetterBlocksFirst) {
+  toolkit::PolygonPoint* const points = toolkit::letterPoints;
+  toolkit::EdgeEntry* const edges = toolkit::letterEdges;
+  const std::size_t before = pc::GetHeapLog().size();
+  toolkit::SinTable[100] = 0.0;
+  toolkit::InitToolkit();
+  const auto& log = pc::GetHeapLog();
+  ASSERT_EQ(log.size(), before + 2);
+  EXPECT_TRUE(log[before].allocate);
+  EXPECT_EQ(log[before].bytes, 62u);
+  EXPECT_TRUE(log[before + 1].allocate);
+  EXPECT_EQ(log[before + 1].bytes, 800u);
+  EXPECT_EQ(toolkit::SinTable[100], static_cast<double>(sinl(toolkit::DegToRad(100))));
+  pc::FreeMem(toolkit::letterPoints, 62);
+  pc::FreeMem(toolkit::letterEdges, 800);
+  toolkit::letterPoints = points;
+  toolkit::letterEdges = edges;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Random numbers
+
+class RandomNumbers : public MachineTest {};
+
+TEST_F(RandomNumbers, FollowTheLinearCongruentialSequence) {
+  toolkit::randSeed = 0;
+  EXPECT_EQ(toolkit::Random(100), 0);
+  EXPECT_EQ(toolkit::randSeed, 1u);
+  EXPECT_EQ(toolkit::Random(100), 3);
+  EXPECT_EQ(toolkit::randSeed, 134775814u);
+  EXPECT_EQ(toolkit::Random(0), 0);  // still advances
+  EXPECT_EQ(toolkit::randSeed, 134775814u * 134775813u + 1u);
+  // n is unsigned: with the largest next seed, 65535 gives 65534, not a negative value.
+  toolkit::randSeed = 0x4D60AE66u;
+  EXPECT_EQ(toolkit::Random(65535), 65534);
+  EXPECT_EQ(toolkit::randSeed, 0xFFFFFFFFu);
+}
+
+TEST_F(RandomNumbers, RandomizeReadsTheTimeOfDay) {
+  // Headless, the time of day is midnight plus the machine time: 150 retraces = 2.14 s.
+  for (int i = 0; i < 150; ++i) pc::WaitRetraceStart();
+  const pc::TimeOfDay t = pc::GetTimeOfDay();
+  ASSERT_EQ(t.seconds, 2);
+  toolkit::Randomize();
+  EXPECT_EQ(toolkit::randSeed, (2u * 256u + t.hundredths) * 65536u);
+  EXPECT_GE(t.hundredths, 13);
+  EXPECT_LE(t.hundredths, 15);
+}
+
+}  // namespace
