@@ -84,7 +84,8 @@ bool ConvertFont(const char* path, std::vector<unsigned char>& out) {
 
 bool Write(const char* path, const std::vector<unsigned char>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   if (!out) return Fail(std::string("cannot write ") + path);
   return true;
 }

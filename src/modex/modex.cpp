@@ -84,8 +84,7 @@ inline void SetCrtc(uint8_t index, uint8_t value) {
 
 // Byte address of pixel (x, y) of the active page; 16-bit wrap-around like the 8086 offset.
 inline uint16_t PixelAddress(int16_t x, int16_t y) {
-  return static_cast<uint16_t>(modeX.activeBase +
-                               static_cast<uint16_t>(y) * modeX.bytesPerRow +
+  return static_cast<uint16_t>(modeX.activeBase + static_cast<uint16_t>(y) * modeX.bytesPerRow +
                                (static_cast<uint16_t>(x) >> 2));
 }
 inline uint16_t RowAddress(uint16_t base, int y) {
@@ -440,8 +439,7 @@ void DrawChar(uint8_t character, int16_t x, int16_t y, uint8_t colour) {
   for (int r = 0; r < 8; ++r, at = static_cast<uint16_t>(at + modeX.bytesPerRow)) {
     const uint8_t bits = glyph[r];
     // Pixel i of the row (bit 7 - i) in bit i, then moved to its plane position.
-    const unsigned pixels =
-        (NIBBLE_REVERSE[bits >> 4] | NIBBLE_REVERSE[bits & 0x0F] << 4) << shift;
+    const unsigned pixels = (NIBBLE_REVERSE[bits >> 4] | NIBBLE_REVERSE[bits & 0x0F] << 4) << shift;
     for (int g = 0; g < groups; ++g) {
       const uint8_t mask = static_cast<uint8_t>((pixels >> (4 * g)) & 0x0F);
       if (mask == 0) continue;

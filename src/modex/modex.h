@@ -51,11 +51,11 @@ struct ModeXState {
   uint16_t virtualHeight;  // rows
   uint16_t pageCount;      // 1 to 4
   uint16_t pageOffset[MAX_PAGES];
-  uint16_t pageSize;       // bytes per page and plane
+  uint16_t pageSize;  // bytes per page and plane
   uint16_t displayPage;
   uint16_t activePage;
-  uint16_t activeBase;     // offset in segment A000h of the active page
-  uint16_t windowOffset;   // y * bytesPerRow + x / 4 of the last window position
+  uint16_t activeBase;    // offset in segment A000h of the active page
+  uint16_t windowOffset;  // y * bytesPerRow + x / 4 of the last window position
   uint16_t maxWindowX;
   uint16_t maxWindowY;
   const uint8_t* fontLow;   // BIOS 8 x 8 font, characters 00h-7Fh
@@ -103,9 +103,9 @@ uint8_t GetPixel(int16_t x, int16_t y);
 void FillBlock(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t colour);
 void DrawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t colour);
 // Spans: x1..x2 on row y (x2 may come first); y2 is not used.
-void HLine200(int16_t x1, int16_t y, int16_t x2, int16_t y2, uint8_t colour);  // y <= 199
-void HLine400(int16_t x1, int16_t y, int16_t x2, int16_t y2, uint8_t colour);  // y <= 399
-void FillRow(int16_t x1, int16_t y, int16_t x2, int16_t y2, uint8_t colour);   // x 0..319
+void HLine200(int16_t x1, int16_t y, int16_t x2, int16_t y2, uint8_t colour);     // y <= 199
+void HLine400(int16_t x1, int16_t y, int16_t x2, int16_t y2, uint8_t colour);     // y <= 399
+void FillRow(int16_t x1, int16_t y, int16_t x2, int16_t y2, uint8_t colour);      // x 0..319
 void AddHLine200(int16_t x1, int16_t y, int16_t x2, int16_t y2, uint8_t colour);  // += colour
 // DAC entry `index` := red, green, blue (the low 6 bits of each show).
 void SetPaletteEntry(int16_t index, int16_t red, int16_t green, int16_t blue);

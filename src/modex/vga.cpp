@@ -34,7 +34,7 @@ uint8_t graphicsIndex;
 uint8_t graphics[GC_REGISTER_COUNT];
 uint8_t attributeAddress;  // the last index write: index in bits 0-4, palette source in bit 5
 uint8_t attributeIndex;    // its low 5 bits
-bool attributeAtData;    // the 3C0h flip-flop: false = next write is an index
+bool attributeAtData;      // the 3C0h flip-flop: false = next write is an index
 uint8_t attribute[ATTR_REGISTER_COUNT];
 
 uint8_t dac[256][3];
@@ -244,9 +244,9 @@ uint8_t In8(uint16_t port) {
       return crtcIndex < CRTC_REGISTER_COUNT ? crtc[crtcIndex] : 0xFF;
     case PORT_INPUT_STATUS_1:
       attributeAtData = false;
-      return pc::InVerticalRetrace()
-                 ? static_cast<uint8_t>(INPUT_STATUS_VERTICAL_RETRACE | INPUT_STATUS_DISPLAY_DISABLED)
-                 : 0;
+      return pc::InVerticalRetrace() ? static_cast<uint8_t>(INPUT_STATUS_VERTICAL_RETRACE |
+                                                            INPUT_STATUS_DISPLAY_DISABLED)
+                                     : 0;
     default:
       return 0xFF;
   }
@@ -400,8 +400,8 @@ void ScanOut(pc::Picture& picture) {
   const int width = std::min((crtc[CRTC_HORIZONTAL_DISPLAY_END] + 1) * 4, pc::MAX_PICTURE_WIDTH);
   // Vertical display end: 10 bits, bits 8 and 9 in the overflow register (bits 1 and 6).
   const uint8_t overflow = crtc[CRTC_OVERFLOW];
-  const int displayEnd = crtc[CRTC_VERTICAL_DISPLAY_END] | ((overflow >> 1) & 1) << 8 |
-                         ((overflow >> 6) & 1) << 9;
+  const int displayEnd =
+      crtc[CRTC_VERTICAL_DISPLAY_END] | ((overflow >> 1) & 1) << 8 | ((overflow >> 6) & 1) << 9;
   const uint8_t maxScanLine = crtc[CRTC_MAX_SCAN_LINE];
   int linesPerRow = (maxScanLine & 0x1F) + 1;
   if (maxScanLine & 0x80) linesPerRow *= 2;  // double scanning

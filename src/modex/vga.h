@@ -14,6 +14,10 @@
 // Memory layout of the model: the four planes are stored interleaved, byte address a of plane p at
 // Memory()[4 * a + p]. An unchained row of pixels is then one contiguous run of bytes, which keeps
 // the scan-out and the four-plane writes cheap. Use Plane() to read a plane byte in tests.
+//
+// Modelled as far as the demo programs the card: writes go as in write mode 0 without set/reset,
+// rotation or logical function; the DAC pel mask, the 16-colour attribute palette and screen
+// blanking through the attribute palette-address-source bit are not modelled.
 #pragma once
 
 #include <cstdint>
@@ -26,9 +30,9 @@ namespace vga {
 // ---------------------------------------------------------------------------------------------
 // Ports
 
-inline constexpr uint16_t PORT_ATTRIBUTE = 0x3C0;        // index / data, alternating
-inline constexpr uint16_t PORT_ATTRIBUTE_READ = 0x3C1;   // data read
-inline constexpr uint16_t PORT_MISC_OUTPUT = 0x3C2;      // write
+inline constexpr uint16_t PORT_ATTRIBUTE = 0x3C0;       // index / data, alternating
+inline constexpr uint16_t PORT_ATTRIBUTE_READ = 0x3C1;  // data read
+inline constexpr uint16_t PORT_MISC_OUTPUT = 0x3C2;     // write
 inline constexpr uint16_t PORT_SEQUENCER_INDEX = 0x3C4;
 inline constexpr uint16_t PORT_SEQUENCER_DATA = 0x3C5;
 inline constexpr uint16_t PORT_DAC_READ_INDEX = 0x3C7;
@@ -95,11 +99,11 @@ namespace detail {
 
 struct Card {
   alignas(64) uint8_t memory[4 * MEMORY_WINDOW];  // byte address a, plane p at 4 * a + p
-  uint32_t latches;       // the four latches, plane p in byte p
-  uint32_t writeMask;     // map mask expanded: FFh in byte p for each enabled plane
-  uint32_t bitMask;       // graphics bit mask repeated in all four bytes
-  uint8_t readMap;        // graphics read map select, 0-3
-  bool chain4;            // sequencer memory mode bit 3
+  uint32_t latches;                               // the four latches, plane p in byte p
+  uint32_t writeMask;  // map mask expanded: FFh in byte p for each enabled plane
+  uint32_t bitMask;    // graphics bit mask repeated in all four bytes
+  uint8_t readMap;     // graphics read map select, 0-3
+  bool chain4;         // sequencer memory mode bit 3
   uint8_t sequencerIndex;
   uint8_t sequencer[5];
 };
@@ -107,9 +111,8 @@ extern Card card;
 
 // Map mask bits 0-3 expanded to one byte per plane.
 inline constexpr uint32_t PLANE_MASK_EXPANSION[16] = {
-    0x00000000, 0x000000FF, 0x0000FF00, 0x0000FFFF, 0x00FF0000, 0x00FF00FF,
-    0x00FFFF00, 0x00FFFFFF, 0xFF000000, 0xFF0000FF, 0xFF00FF00, 0xFF00FFFF,
-    0xFFFF0000, 0xFFFF00FF, 0xFFFFFF00, 0xFFFFFFFF};
+    0x00000000, 0x000000FF, 0x0000FF00, 0x0000FFFF, 0x00FF0000, 0x00FF00FF, 0x00FFFF00, 0x00FFFFFF,
+    0xFF000000, 0xFF0000FF, 0xFF00FF00, 0xFF00FFFF, 0xFFFF0000, 0xFFFF00FF, 0xFFFFFF00, 0xFFFFFFFF};
 
 // Byte position of CPU address `offset` in card.memory for plane 0 (chain-4: the plane too).
 inline uint32_t ChainedPosition(uint16_t offset) {
@@ -221,9 +224,9 @@ struct DacColour {
 };
 DacColour DacEntry(int index);
 uint8_t DacWriteIndex();
-uint16_t StartAddress();  // CRTC 0Ch/0Dh
-uint8_t PelPanning();     // attribute register 13h, low 4 bits
-bool GraphicsMode();      // false in text mode
+uint16_t StartAddress();         // CRTC 0Ch/0Dh
+uint8_t PelPanning();            // attribute register 13h, low 4 bits
+bool GraphicsMode();             // false in text mode
 bool AttributeFlipFlopAtData();  // true when the next 3C0h write is data
 
 // Default palette (768 bytes, 6-bit values) and the 8 x 8 font (2048 bytes) of the BIOS.

@@ -46,9 +46,8 @@ TEST_F(Draw400Test, PutPixelClippedUsesFixedBounds) {
     int16_t x, y;
     bool drawn;
   };
-  const Case cases[] = {{0, 0, true},     {319, 399, true}, {320, 0, false},
-                        {-1, 0, false},   {0, 400, false},  {0, -1, false},
-                        {100, 200, true}};
+  const Case cases[] = {{0, 0, true},    {319, 399, true}, {320, 0, false}, {-1, 0, false},
+                        {0, 400, false}, {0, -1, false},   {100, 200, true}};
   for (const Case& c : cases) {
     modex::ClearPage(0);
     modex::PutPixelClipped(c.x, c.y, 8);
@@ -61,9 +60,8 @@ TEST_F(DrawTest, FillBlockCoversTheRectangleInAnyCornerOrder) {
   struct Case {
     int16_t x1, y1, x2, y2;
   };
-  const Case cases[] = {{10, 20, 5, 10}, {5, 5, 6, 5},   {4, 0, 7, 3},   {1, 1, 2, 1},
-                        {3, 2, 4, 2},    {0, 0, 319, 0}, {1, 7, 318, 9}, {9, 9, 9, 9},
-                        {0, 5, 3, 5},    {8, 0, 12, 1}};
+  const Case cases[] = {{10, 20, 5, 10}, {5, 5, 6, 5},   {4, 0, 7, 3}, {1, 1, 2, 1}, {3, 2, 4, 2},
+                        {0, 0, 319, 0},  {1, 7, 318, 9}, {9, 9, 9, 9}, {0, 5, 3, 5}, {8, 0, 12, 1}};
   for (const Case& c : cases) {
     modex::ClearPage(0);
     modex::FillBlock(c.x1, c.y1, c.x2, c.y2, 12);
@@ -150,8 +148,8 @@ TEST_F(DrawTest, DrawLineStepsExactly) {
 }
 
 TEST_F(DrawTest, DrawLineReachesTheOtherEndWithOnePixelPerStep) {
-  const int16_t ends[][2] = {{319, 0},  {319, 199}, {0, 199}, {0, 0},   {200, 1},
-                             {1, 198},  {250, 60},  {37, 199}, {160, 100}, {300, 187}};
+  const int16_t ends[][2] = {{319, 0}, {319, 199}, {0, 199},  {0, 0},     {200, 1},
+                             {1, 198}, {250, 60},  {37, 199}, {160, 100}, {300, 187}};
   for (const auto& start : ends) {
     for (const auto& end : ends) {
       modex::ClearPage(0);
@@ -280,8 +278,8 @@ TEST_F(CopyBlockTest, CopiesTheRectangleToItsNewCorner) {
   struct Case {
     int16_t x1, y1, x2, y2, dx, dy;
   };
-  const Case cases[] = {{1, 0, 9, 3, 5, 0},  {0, 0, 3, 0, 8, 7},   {2, 1, 2, 6, 10, 0},
-                        {1, 2, 2, 2, 17, 5}, {4, 0, 19, 7, 0, 0},  {3, 1, 12, 4, 7, 3},
+  const Case cases[] = {{1, 0, 9, 3, 5, 0},  {0, 0, 3, 0, 8, 7},  {2, 1, 2, 6, 10, 0},
+                        {1, 2, 2, 2, 17, 5}, {4, 0, 19, 7, 0, 0}, {3, 1, 12, 4, 7, 3},
                         {5, 0, 6, 1, 1, 10}};
   for (const Case& c : cases) {
     modex::SetActivePage(1);

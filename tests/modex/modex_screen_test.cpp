@@ -14,10 +14,22 @@ using modex_test::PokePixel;
 
 std::vector<uintptr_t> StateFields() {
   const modex::ModeXState& s = modex::modeX;
-  return {s.bytesPerRow, s.virtualHeight, s.pageCount, s.pageOffset[0], s.pageOffset[1],
-          s.pageOffset[2], s.pageOffset[3], s.pageSize, s.displayPage, s.activePage,
-          s.activeBase, s.windowOffset, s.maxWindowX, s.maxWindowY,
-          reinterpret_cast<uintptr_t>(s.fontLow), reinterpret_cast<uintptr_t>(s.fontHigh)};
+  return {s.bytesPerRow,
+          s.virtualHeight,
+          s.pageCount,
+          s.pageOffset[0],
+          s.pageOffset[1],
+          s.pageOffset[2],
+          s.pageOffset[3],
+          s.pageSize,
+          s.displayPage,
+          s.activePage,
+          s.activeBase,
+          s.windowOffset,
+          s.maxWindowX,
+          s.maxWindowY,
+          reinterpret_cast<uintptr_t>(s.fontLow),
+          reinterpret_cast<uintptr_t>(s.fontHigh)};
 }
 
 struct ModeCase {
@@ -38,8 +50,8 @@ TEST_F(CardTest, SetModeXExSetsStateAndRegisters) {
       {6, 360, 240, 3, 90, 21600, 0, 0, {0, 21600, 43200, 0}, 45, 0xE7, 0x59, 0x41, 0xDF},
   };
   for (const ModeCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " " << c.width << "x" << c.height
-                                    << " pages " << c.pages);
+    SCOPED_TRACE(testing::Message()
+                 << "mode " << c.mode << " " << c.width << "x" << c.height << " pages " << c.pages);
     // Leave traces of a previous part: a drawn page, a scrolled window, a changed palette.
     vga::BiosSetMode(0x13);
     vga::Out16(vga::PORT_SEQUENCER_INDEX, 0x0604);
@@ -106,15 +118,14 @@ TEST_F(CardTest, RefusedModeSetsChangeNothing) {
     int16_t mode, width, height, pages;
   };
   const Refusal refusals[] = {
-      {0, 320, 200, 5},   // more pages than the mode has
-      {8, 320, 200, 1},   // no such mode
-      {-1, 320, 200, 1},  // negative = too large
-      {1, 640, 400, 2},   // 128000 bytes
-      {0, 320, 200, 0},   {0, 319, 200, 1},  // 312 after rounding down
-      {0, 1310, 200, 1},                     // 1304 > 1302
-      {0, 320, 199, 1},   {0, 320, 817, 1},  {0, 320, -200, 1},
-      {0, 1296, 200, 2},   // 64800 x 2
-      {0, 512, 512, 1},    // one page of all 65536 bytes: does not fit a 16-bit page size
+      {0, 320, 200, 5},                     // more pages than the mode has
+      {8, 320, 200, 1},                     // no such mode
+      {-1, 320, 200, 1},                    // negative = too large
+      {1, 640, 400, 2},                     // 128000 bytes
+      {0, 320, 200, 0},  {0, 319, 200, 1},  // 312 after rounding down
+      {0, 1310, 200, 1},                    // 1304 > 1302
+      {0, 320, 199, 1},  {0, 320, 817, 1}, {0, 320, -200, 1}, {0, 1296, 200, 2},  // 64800 x 2
+      {0, 512, 512, 1},  // one page of all 65536 bytes: does not fit a 16-bit page size
   };
   for (const Refusal& r : refusals) {
     EXPECT_FALSE(modex::SetModeXEx(r.mode, r.width, r.height, r.pages))
@@ -176,7 +187,8 @@ TEST_F(CardTest, CopyPageIsALatchCopyOfAllFourPlanes) {
   }
   modex::CopyPage(2, 0);
   for (int x = 0; x < 320; ++x) {
-    for (int y = 0; y < 200; ++y) ASSERT_EQ(PagePixel(0, x, y), PagePixel(2, x, y)) << x << "," << y;
+    for (int y = 0; y < 200; ++y)
+      ASSERT_EQ(PagePixel(0, x, y), PagePixel(2, x, y)) << x << "," << y;
   }
   EXPECT_EQ(PagePixel(1, 7, 5), 0);
   EXPECT_EQ(vga::BitMask(), 0xFF);

@@ -36,15 +36,15 @@ TEST_F(MachineTest, ScanOutShowsTheWindowOfTheDisplayPage) {
   const WindowCase cases[] = {
       {0, 520, 208, 2, 1, 101, 5, 320, 200},  // 200-line mode, window and panning 1
       {0, 520, 208, 2, 0, 0, 0, 320, 200},
-      {1, 336, 400, 1, 0, 7, 0, 320, 400},    // 400-line mode, panning 3
+      {1, 336, 400, 1, 0, 7, 0, 320, 400},  // 400-line mode, panning 3
       {1, 320, 400, 2, 1, 0, 0, 320, 400},
-      {2, 368, 220, 2, 1, 6, 20, 360, 200},   // 360 wide
-      {4, 320, 250, 3, 2, 0, 10, 320, 240},   // 480-line timing, doubled
+      {2, 368, 220, 2, 1, 6, 20, 360, 200},  // 360 wide
+      {4, 320, 250, 3, 2, 0, 10, 320, 240},  // 480-line timing, doubled
       {5, 328, 480, 1, 0, 2, 0, 320, 480},
   };
   for (const WindowCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " window " << c.page << " at " << c.x
-                                    << "," << c.y);
+    SCOPED_TRACE(testing::Message()
+                 << "mode " << c.mode << " window " << c.page << " at " << c.x << "," << c.y);
     ASSERT_TRUE(modex::SetModeXEx(c.mode, c.width, c.height, c.pages));
     FillPattern(c.page);
     modex::SetWindow(c.page, c.x, c.y);
@@ -94,7 +94,8 @@ TEST_F(CardTest, ScanOutCarriesTheDac) {
 TEST_F(CardTest, Mode13ScansOutLinearly) {
   vga::BiosSetMode(0x13);
   for (int y = 0; y < 200; ++y) {
-    for (int x = 0; x < 320; ++x) vga::WriteMemory(static_cast<uint16_t>(y * 320 + x), Pattern(x, y));
+    for (int x = 0; x < 320; ++x)
+      vga::WriteMemory(static_cast<uint16_t>(y * 320 + x), Pattern(x, y));
   }
   const auto picture = Scan();
   ASSERT_TRUE(picture->graphics);

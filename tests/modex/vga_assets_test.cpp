@@ -40,10 +40,9 @@ TEST(VgaAssets, ConverterRejectsAnIncompleteTable) {
   TempDir dir;
   testing_support::WriteText(dir / "palette.txt", "# short\n0 0 0 0\n1 0 0 42\n");
   const std::string source = DEMO_SOURCE_DIR;
-  const std::string command = std::string(DEMO_TOOLS_DIR) + "/convert_vga_tables " +
-                              (dir / "palette.txt") + " " + source +
-                              "/tools/data/vga-8x8-font.txt " + (dir / "p.bin") + " " +
-                              (dir / "f.bin") + " 2>/dev/null";
+  const std::string command =
+      std::string(DEMO_TOOLS_DIR) + "/convert_vga_tables " + (dir / "palette.txt") + " " + source +
+      "/tools/data/vga-8x8-font.txt " + (dir / "p.bin") + " " + (dir / "f.bin") + " 2>/dev/null";
   EXPECT_NE(std::system(command.c_str()), 0);
 }
 

@@ -22,8 +22,11 @@ TEST_F(CardTest, MapMaskSelectsThePlanesAWriteReaches) {
     uint8_t mask;
     std::array<uint8_t, 4> planes;
   };
-  const Case cases[] = {{0x0F, {7, 7, 7, 7}}, {0x05, {7, 0, 7, 0}}, {0x08, {0, 0, 0, 7}},
-                        {0x00, {0, 0, 0, 0}}, {0xF2, {0, 7, 0, 0}}};  // bits 4-7 ignored
+  const Case cases[] = {{0x0F, {7, 7, 7, 7}},
+                        {0x05, {7, 0, 7, 0}},
+                        {0x08, {0, 0, 0, 7}},
+                        {0x00, {0, 0, 0, 0}},
+                        {0xF2, {0, 7, 0, 0}}};  // bits 4-7 ignored
   uint16_t offset = 100;
   for (const Case& c : cases) {
     SetMapMask(c.mask);
@@ -94,8 +97,7 @@ TEST_F(CardTest, DacKeepsSixBitsAndAdvancesAfterEachTriple) {
   for (uint8_t v : values) vga::Out8(vga::PORT_DAC_DATA, v);
   const vga::DacColour e254 = vga::DacEntry(254), e255 = vga::DacEntry(255), e0 = vga::DacEntry(0);
   EXPECT_EQ((std::array<int, 3>{e254.red, e254.green, e254.blue}), (std::array<int, 3>{1, 2, 3}));
-  EXPECT_EQ((std::array<int, 3>{e255.red, e255.green, e255.blue}),
-            (std::array<int, 3>{0, 63, 63}));
+  EXPECT_EQ((std::array<int, 3>{e255.red, e255.green, e255.blue}), (std::array<int, 3>{0, 63, 63}));
   EXPECT_EQ((std::array<int, 3>{e0.red, e0.green, e0.blue}), (std::array<int, 3>{63, 0, 8}));
   EXPECT_EQ(vga::DacWriteIndex(), 1);
   // Read back through 3C7h/3C9h.
@@ -117,8 +119,8 @@ TEST_F(CardTest, Mode13LoadsTheDefaultPaletteAndTextModeIsNoPicture) {
     int index, red, green, blue;
   };
   // A few entries of the BIOS default palette: the 16 EGA colours, the grey ramp, the end.
-  const Entry entries[] = {{0, 0, 0, 0},     {1, 0, 0, 42},   {6, 42, 21, 0},  {15, 63, 63, 63},
-                           {16, 0, 0, 0},    {31, 63, 63, 63}, {32, 0, 0, 63}, {255, 0, 0, 0}};
+  const Entry entries[] = {{0, 0, 0, 0},  {1, 0, 0, 42},    {6, 42, 21, 0}, {15, 63, 63, 63},
+                           {16, 0, 0, 0}, {31, 63, 63, 63}, {32, 0, 0, 63}, {255, 0, 0, 0}};
   for (const Entry& e : entries) {
     const vga::DacColour c = vga::DacEntry(e.index);
     EXPECT_EQ((std::array<int, 3>{c.red, c.green, c.blue}),
@@ -218,16 +220,16 @@ TEST_F(StringOperationTest, FillAndCopyEqualTheirByteLoops) {
     uint16_t destination, source;
     uint32_t count;
   };
-  const Range ranges[] = {{1000, 5000, 300},   {5000, 1000, 300}, {1002, 1000, 40},
-                          {1000, 1002, 40},    {65500, 10, 100},  {20, 65530, 30},
+  const Range ranges[] = {{1000, 5000, 300},  {5000, 1000, 300}, {1002, 1000, 40},
+                          {1000, 1002, 40},   {65500, 10, 100},  {20, 65530, 30},
                           {30000, 30000, 64}, {0, 32000, 32000}};
   for (uint8_t mask : masks) {
     for (uint8_t bitMask : bitMasks) {
       for (const Range& r : ranges) {
         const Setup setup{mask, bitMask, static_cast<uint8_t>(random() & 3), 777};
-        SCOPED_TRACE(testing::Message() << "mask " << int(mask) << " bit mask " << int(bitMask)
-                                        << " dst " << r.destination << " src " << r.source
-                                        << " n " << r.count);
+        SCOPED_TRACE(testing::Message()
+                     << "mask " << int(mask) << " bit mask " << int(bitMask) << " dst "
+                     << r.destination << " src " << r.source << " n " << r.count);
         Load(initial);
         Apply(setup);
         vga::FillMemory(r.destination, 0x5A, r.count);
