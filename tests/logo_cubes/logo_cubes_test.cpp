@@ -337,11 +337,13 @@ TEST_F(LogoCubesTest, UnturnedGlyphsAreDrawnOnePixelPerUnitAtTheirOrigin) {
       {1, -10, -40, 0},
       {1, 30, -40, 0},
       {1, 10, 40, 0},
-      // U: two strokes and the bottom, open between the strokes.
-      {2, -9, -45, 2},
-      {2, 9, -45, 2},
-      {2, 0, 35, 2},
+      // U: two strokes and the bottom, open between the strokes down to the bottom.
+      {2, -9, 0, 2},
+      {2, 9, 0, 2},
+      {2, 0, 30, 2},
+      {2, 0, 48, 2},
       {2, 0, -20, 0},
+      {2, 0, 20, 0},
       // X: the crossing and the four arms, open at the sides.
       {3, 0, 5, 3},
       {3, -37, -38, 3},
