@@ -66,6 +66,15 @@ void FillTriangle400(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t x3,
 void FillTriangleGradient(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t x3, int16_t y3,
                           int16_t colour);
 
+// The rows of a triangle as each family computes them, in drawing order, before any span
+// operation sees them: row(y, xa, xb, context) per row. Family 1 gives the middle vertex's row
+// twice (once from each half).
+using TriangleRowFn = void (*)(int16_t y, int16_t xa, int16_t xb, void* context);
+void TriangleRowsFamily1(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t x3, int16_t y3,
+                         TriangleRowFn row, void* context);
+void TriangleRowsFamily2(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t x3, int16_t y3,
+                         TriangleRowFn row, void* context);
+
 // The signature every triangle filler shares (the object renderer takes one).
 using TriangleFn = void (*)(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t x3, int16_t y3,
                             int16_t colour);

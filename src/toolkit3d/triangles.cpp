@@ -132,6 +132,18 @@ int16_t ClampToPage(int16_t x) {
 
 }  // namespace
 
+void TriangleRowsFamily1(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t x3, int16_t y3,
+                         TriangleRowFn row, void* context) {
+  WalkFamily1({x1, y1}, {x2, y2}, {x3, y3},
+              [=](int16_t y, int16_t xa, int16_t xb) { row(y, xa, xb, context); });
+}
+
+void TriangleRowsFamily2(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t x3, int16_t y3,
+                         TriangleRowFn row, void* context) {
+  WalkFamily2({x1, y1}, {x2, y2}, {x3, y3},
+              [=](int16_t y, int16_t xl, int16_t xs) { row(y, xl, xs, context); });
+}
+
 void FillTriangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t x3, int16_t y3,
                   int16_t colour) {
   const auto c = static_cast<uint8_t>(colour);
