@@ -10,11 +10,13 @@
 #include <SDL.h>
 #include <sys/prctl.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -80,6 +82,43 @@ bool VideoDriverRequested(const char* name) {
   }
 }
 
+// Standard error diverted to a temporary file, to be shown or dropped afterwards.
+class HeldStandardError {
+ public:
+  HeldStandardError() {
+    std::fflush(stderr);
+    held_ = std::tmpfile();
+    saved_ = held_ ? dup(STDERR_FILENO) : -1;
+    if (saved_ >= 0) dup2(fileno(held_), STDERR_FILENO);
+  }
+  ~HeldStandardError() { Release(true); }
+  HeldStandardError(const HeldStandardError&) = delete;
+  HeldStandardError& operator=(const HeldStandardError&) = delete;
+
+  void Release(bool show) {
+    if (saved_ >= 0) {
+      std::fflush(stderr);
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+      saved_ = -1;
+      if (show) {
+        std::rewind(held_);
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, held_)) > 0)
+          std::fwrite(buffer, 1, n, stderr);
+        std::fflush(stderr);
+      }
+    }
+    if (held_) std::fclose(held_);
+    held_ = nullptr;
+  }
+
+ private:
+  std::FILE* held_ = nullptr;
+  int saved_ = -1;
+};
+
 class WindowHost final : public Host {
  public:
   explicit WindowHost(const HostOptions& options) : options_(options) {
@@ -91,13 +130,20 @@ class WindowHost final : public Host {
   bool Start(std::string& error) {
     // Ctrl+C in the terminal ends the program as usual, also during the console dialogue.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // While SDL tries its video drivers one after another, the display libraries it loads may
+    // complain on standard error about the displays they do not find. That is kept for when a
+    // window can be opened after all; otherwise the one line below says what matters.
+    HeldStandardError probing;
+    const bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    const char* driver = started ? SDL_GetCurrentVideoDriver() : nullptr;
+    const bool standIn = started && IsStandInVideoDriver(driver) && !VideoDriverRequested(driver);
+    probing.Release(/*show=*/started && !standIn);
+    if (!started) {
       error = std::string("no window can be opened (") + SDL_GetError() + "); run with --headless";
       return false;
     }
     sdlStarted_ = true;
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (IsStandInVideoDriver(driver) && !VideoDriverRequested(driver)) {
+    if (standIn) {
       error = std::string("no display to open a window on (SDL fell back to its ") + driver +
               " video driver); run with --headless";
       return false;
