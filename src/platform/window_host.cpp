@@ -2,9 +2,9 @@
 // keyboard becomes scan codes and the machine time is the monotonic clock.
 //
 // The program runs on a thread of its own (the demo thread); the main thread owns everything of
-// SDL's video and events. The two meet in three places, each behind its own lock: the latest
-// picture (handed over at each retrace), the queue of key bytes (filled by the main thread,
-// emptied at each retrace) and the "window closed" flag. The demo thread paces itself by the
+// SDL's video and events. The two meet in three places: the latest picture (handed over at each
+// retrace, behind a mutex), the queue of key bytes (filled by the main thread, emptied at each
+// retrace, behind another) and the atomic "window closed" flag. The demo thread paces itself by the
 // machine clock and never waits for the display; the main thread presents the newest picture at
 // whatever rate the display allows.
 #include <SDL.h>
