@@ -20,7 +20,8 @@ void StartMachine() {
   std::string error;
   pc::StartHost(options, error);
   vga::Reset();
-  toolkit::InitToolkit();
+  static const bool toolkitReady = (toolkit::InitToolkit(), true);  // once per process
+  (void)toolkitReady;
   parts::songPositionQuery = nullptr;
 }
 

@@ -46,7 +46,9 @@ class LogoCubesTest : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(pc::StartHost(options, error)) << error;
     vga::Reset();
-    toolkit::InitToolkit();
+    // The toolkit's blocks are taken once, for the whole program (here: the test process).
+    static const bool toolkitReady = (toolkit::InitToolkit(), true);
+    (void)toolkitReady;
     parts::songPositionQuery = nullptr;
   }
 
