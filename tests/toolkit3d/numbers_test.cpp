@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "toolkit3d/toolkit_test_support.h"
 
@@ -31,6 +32,8 @@ struct StoreCase {
   long double stored;
   Bytes bytes;
 };
+
+void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.what; }
 
 class Real48Store : public ::testing::TestWithParam<StoreCase> {};
 
@@ -116,6 +119,8 @@ struct ConversionCase {
   int32_t trunc;
   int32_t round;
 };
+
+void PrintTo(const ConversionCase& c, std::ostream* os) { *os << static_cast<double>(c.x); }
 
 class Conversions : public ::testing::TestWithParam<ConversionCase> {};
 

@@ -1,6 +1,7 @@
 // FillPolygon against the rows it must fill, read back from the VGA planes.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "toolkit3d/fillers.h"
@@ -24,6 +25,8 @@ struct PolygonCase {
   std::vector<PolygonPoint> points;
   std::vector<Span> rows;  // every row filled, one span each
 };
+
+void PrintTo(const PolygonCase& c, std::ostream* os) { *os << c.what; }
 
 class PolygonRows : public toolkit_test::Screen200Test,
                     public ::testing::WithParamInterface<PolygonCase> {
@@ -101,6 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
                     SpansFromTo(
                         150, 199, [](int y) { return 100 - (y - 150); },
                         [](int y) { return 100 + (y - 150); })},
+        // Columns round toward minus infinity: from row 21 both ends lie in (-1, 0), which is
+        // column -1, left of the page.
+        PolygonCase{
+            "sliver just left of column 0",
+            {{2, 0}, {-1, 30}, {-1, 31}},
+            {{0, 2, 2},  {1, 1, 1},  {2, 1, 1},  {3, 1, 1},  {4, 1, 1},  {5, 1, 1},  {6, 1, 1},
+             {7, 1, 1},  {8, 1, 1},  {9, 1, 1},  {10, 1, 1}, {11, 0, 0}, {12, 0, 0}, {13, 0, 0},
+             {14, 0, 0}, {15, 0, 0}, {16, 0, 0}, {17, 0, 0}, {18, 0, 0}, {19, 0, 0}, {20, 0, 0}}},
         // Nothing is drawn for these.
         PolygonCase{"all x at most 0", {{-10, 10}, {0, 10}, {-5, 20}}, {}},
         PolygonCase{"all y at most 0", {{10, -10}, {20, 0}, {15, -5}}, {}},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <vector>
 
 #include "toolkit3d/fillers.h"
@@ -131,6 +132,13 @@ void Fill(Filler f, V p, V q, V r, int16_t colour) {
       toolkit::FillTriangleGradient(p.x, p.y, q.x, q.y, r.x, r.y, colour);
       break;
   }
+}
+
+void PrintTo(Filler f, std::ostream* os) {
+  static const char* const NAMES[] = {"FillTriangle", "FillTriangleEvenRows",
+                                      "FillTriangleAdditive", "FillTriangle400",
+                                      "FillTriangleGradient"};
+  *os << NAMES[static_cast<int>(f)];
 }
 
 bool RowDoubled(Filler f) { return f == Filler::kEvenRows || f == Filler::k400; }
