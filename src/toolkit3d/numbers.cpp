@@ -1,6 +1,8 @@
 #include "toolkit3d/numbers.h"
 
+#include <climits>
 #include <cstring>
+#include <limits>
 
 #include "platform/pc.h"
 #include "toolkit3d/letters.h"
@@ -26,36 +28,54 @@ constexpr int ERROR_INVALID_OPERATION = 207;
 
 constexpr uint32_t RANDOM_MULTIPLIER = 134775813u;
 
-// The 32-bit range of the integer conversions.
-constexpr long double INT32_LOWEST = -2147483648.0L;
-constexpr long double INT32_HIGHEST = 2147483647.0L;
+// The integer conversions accept only magnitudes below 2^62 before converting to 64 bits, then
+// check the 32-bit range.
+constexpr long double CONVERSION_LIMIT = 0x1p62L;
 
-// Smallest and first too large magnitude of the 6-byte real: exponent bytes 1 and 256.
-const long double REAL48_SMALLEST = ldexpl(1.0L, 1 - REAL48_BIAS);     // 2^-128
-const long double REAL48_TOO_LARGE = ldexpl(1.0L, 256 - REAL48_BIAS);  // 2^127
-
-int32_t CheckedInt32(long double whole, const char* site) {
-  if (!(whole >= INT32_LOWEST && whole <= INT32_HIGHEST))
-    pc::RuntimeError(ERROR_INVALID_OPERATION, site);
+int32_t CheckedInt32(long long whole, const char* site) {
+  if (whole < INT32_MIN || whole > INT32_MAX) pc::RuntimeError(ERROR_INVALID_OPERATION, site);
   return static_cast<int32_t>(whole);
 }
+
+// The x87 extended format: 64-bit significand with its integer bit, then sign and exponent.
+static_assert(std::numeric_limits<long double>::digits == 64, "long double must be x87 extended");
+struct Extended {
+  uint64_t significand;
+  uint16_t signAndExponent;
+};
+constexpr int EXTENDED_BIAS = 16383;
+constexpr uint16_t EXTENDED_EXPONENT_MASK = 0x7FFF;
+// Bits of the 64-bit significand below the 40 the 6-byte real keeps.
+constexpr int DROPPED_BITS = 64 - REAL48_SIGNIFICANT_BITS;
 
 }  // namespace
 
 long double RoundToReal48(long double x) {
-  if (std::isnan(x)) pc::RuntimeError(ERROR_INVALID_OPERATION, SITE_REAL48_STORE);
-  if (std::isinf(x)) pc::RuntimeError(ERROR_OVERFLOW, SITE_REAL48_STORE);
-  if (x == 0.0L) return 0.0L;
-  int exponent = 0;
-  const long double fraction = frexpl(fabsl(x), &exponent);  // 0.5 <= fraction < 1
-  // The top 41 significant bits: 40 to keep and the rounding bit below them.
-  const auto top41 = static_cast<uint64_t>(ldexpl(fraction, REAL48_SIGNIFICANT_BITS + 1));
-  const uint64_t kept = (top41 >> 1) + (top41 & 1);  // half away from zero; may carry to 2^40
-  const long double magnitude =
-      ldexpl(static_cast<long double>(kept), exponent - REAL48_SIGNIFICANT_BITS);
-  if (magnitude >= REAL48_TOO_LARGE) pc::RuntimeError(ERROR_OVERFLOW, SITE_REAL48_STORE);
-  if (magnitude < REAL48_SMALLEST) return 0.0L;
-  return x < 0 ? -magnitude : magnitude;
+  Extended e{};
+  std::memcpy(&e, &x, 10);
+  const int biasedExponent = e.signAndExponent & EXTENDED_EXPONENT_MASK;
+  if (biasedExponent == EXTENDED_EXPONENT_MASK) {  // infinity or NaN
+    const bool infinity = (e.significand << 1) == 0;
+    pc::RuntimeError(infinity ? ERROR_OVERFLOW : ERROR_INVALID_OPERATION, SITE_REAL48_STORE);
+  }
+  if (biasedExponent == 0 || (e.significand >> 63) == 0) return 0.0L;  // zero, denormal
+  // |x| = significand / 2^63 * 2^exponent. Keep the top 40 bits; the next bit alone rounds
+  // (half away from zero); a carry out of the 40 bits raises the exponent.
+  int exponent = biasedExponent - EXTENDED_BIAS;
+  uint64_t kept = (e.significand >> DROPPED_BITS) + ((e.significand >> (DROPPED_BITS - 1)) & 1);
+  if (kept >> REAL48_SIGNIFICANT_BITS) {
+    kept >>= 1;
+    ++exponent;
+  }
+  // The 6-byte real's exponent byte is exponent + 129: 1..255.
+  if (exponent + REAL48_BIAS > 255) pc::RuntimeError(ERROR_OVERFLOW, SITE_REAL48_STORE);
+  if (exponent + REAL48_BIAS < 1) return 0.0L;
+  e.significand = kept << DROPPED_BITS;
+  e.signAndExponent =
+      static_cast<uint16_t>((e.signAndExponent & 0x8000) | (exponent + EXTENDED_BIAS));
+  long double result = 0.0L;
+  std::memcpy(&result, &e, 10);
+  return result;
 }
 
 void Real48::ToBytes(uint8_t bytes[6]) const {
@@ -82,14 +102,20 @@ Real48 Real48::FromBytes(const uint8_t bytes[6]) {
   return Real48(negative ? -magnitude : magnitude);  // exact: already in the format
 }
 
-int32_t Trunc(long double x) { return CheckedInt32(truncl(x), SITE_TRUNC); }
+// Both conversions round with the FPU's own rounding, to nearest with ties to even, which
+// nothing in the program changes; Trunc then steps back toward zero. This avoids switching the
+// x87 control word per conversion.
+int32_t Trunc(long double x) {
+  if (!(fabsl(x) < CONVERSION_LIMIT)) pc::RuntimeError(ERROR_INVALID_OPERATION, SITE_TRUNC);
+  long long whole = llrintl(x);
+  if (x >= 0.0L && static_cast<long double>(whole) > x) --whole;
+  if (x < 0.0L && static_cast<long double>(whole) < x) ++whole;
+  return CheckedInt32(whole, SITE_TRUNC);
+}
 
 int32_t Round(long double x) {
-  if (std::isnan(x)) pc::RuntimeError(ERROR_INVALID_OPERATION, SITE_ROUND);
-  long double whole = floorl(x);
-  const long double rest = x - whole;  // exact
-  if (rest > 0.5L || (rest == 0.5L && fmodl(whole, 2.0L) != 0.0L)) whole += 1.0L;
-  return CheckedInt32(whole, SITE_ROUND);
+  if (!(fabsl(x) < CONVERSION_LIMIT)) pc::RuntimeError(ERROR_INVALID_OPERATION, SITE_ROUND);
+  return CheckedInt32(llrintl(x), SITE_ROUND);
 }
 
 long double Sqrt(long double x) {
