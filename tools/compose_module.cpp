@@ -556,7 +556,7 @@ int Line(Pattern& p, int channel, int row, uint8_t instrument, std::string_view 
       if (style.vibrato && length >= 8) {
         for (int r = row + 4; r < row + std::min(length, 12); ++r) {
           At(p, r, channel).command = CMD_VIBRATO;
-          At(p, r, channel).info = 0x62;
+          At(p, r, channel).info = 0x51;
         }
       }
       if (style.decay > 0.0L) {
