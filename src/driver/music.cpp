@@ -155,6 +155,8 @@ ModuleHandle MusicLoadModule(const char* fileName, const ModulePlayer*, void*) {
   }
   // A DOS player loops the order list for as long as the demo runs.
   module->player->set_repeat_count(-1);
+  // No dither on the 16-bit output: its noise is random, so two runs would differ.
+  module->player->ctl_set_integer("dither", 0);
   return module.release();
 }
 
