@@ -2,6 +2,7 @@
 // files and heap, the run-time's error exit. The host underneath supplies time, keys, pictures
 // and sound.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -281,6 +282,12 @@ bool ConsoleReadLine(std::string& line) {
 }
 
 int FileCreate(const char* name, int& handle) {
+  // A file with the read-only attribute cannot be recreated, whoever runs the program.
+  struct stat existing;
+  if (::stat(name, &existing) == 0 && S_ISREG(existing.st_mode) && !(existing.st_mode & S_IWUSR)) {
+    handle = -1;
+    return 5;
+  }
   handle = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   return handle < 0 ? DosErrorFromErrno(errno) : 0;
 }

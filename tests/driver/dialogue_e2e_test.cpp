@@ -79,7 +79,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DialogueEndToEnd, ReadOnlyModuleFileEndsWithError5BeforeAnyPrompt) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write a read-only file";
   TempDir dir;
   testing_support::WriteText(dir / "swaps3m", "old");
   chmod((dir / "swaps3m").c_str(), 0444);
