@@ -41,7 +41,9 @@ template <typename Row>
 void WalkFamily1(Vertex v1, Vertex v2, Vertex v3, Row row) {
   if (Unsigned(v1.y) > Unsigned(v2.y)) std::swap(v1, v2);
   if (Unsigned(v1.y) > Unsigned(v3.y)) std::swap(v1, v3);
-  if (v2.x < v3.x) std::swap(v2, v3);  // vertex 2 now has the larger or equal x
+  // Vertex 2 takes the larger or equal x. Compared signed: the lower half steps from vertex 3
+  // toward vertex 2 with an unsigned quotient, which needs x2 - x3 >= 0 also left of column 0.
+  if (v2.x < v3.x) std::swap(v2, v3);
   const auto dL = Wrap16(v1.x - v3.x);
   const auto dR = Wrap16(v2.x - v1.x);
   const auto d21 = static_cast<uint16_t>(v2.y - v1.y);
@@ -124,6 +126,13 @@ void WalkFamily2(Vertex a, Vertex b, Vertex c, Row row) {
   }
 }
 
+// The span operation each filler draws its rows with.
+constexpr modex::SpanFn PLAIN_SPAN = modex::HLine200;
+constexpr modex::SpanFn EVEN_ROW_SPAN = modex::DrawLine;
+constexpr modex::SpanFn ADDITIVE_SPAN = modex::AddHLine200;
+constexpr modex::SpanFn SPAN_400 = modex::HLine400;
+constexpr modex::SpanFn GRADIENT_SPAN = modex::HLine200;
+
 constexpr int16_t GRADIENT_RIGHTMOST_X = 319;
 
 int16_t ClampToPage(int16_t x) {
@@ -148,7 +157,7 @@ void FillTriangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t x3, in
                   int16_t colour) {
   const auto c = static_cast<uint8_t>(colour);
   WalkFamily1({x1, y1}, {x2, y2}, {x3, y3},
-              [c](int16_t y, int16_t xa, int16_t xb) { modex::HLine200(xa, y, xb, 0, c); });
+              [c](int16_t y, int16_t xa, int16_t xb) { PLAIN_SPAN(xa, y, xb, 0, c); });
 }
 
 void FillTriangleEvenRows(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t x3, int16_t y3,
@@ -156,7 +165,7 @@ void FillTriangleEvenRows(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_
   const auto c = static_cast<uint8_t>(colour);
   WalkFamily1({x1, y1}, {x2, y2}, {x3, y3}, [c](int16_t y, int16_t xa, int16_t xb) {
     const int16_t row = Wrap16(2 * y);
-    modex::DrawLine(xa, row, xb, row, c);
+    EVEN_ROW_SPAN(xa, row, xb, row, c);
   });
 }
 
@@ -164,15 +173,14 @@ void FillTriangleAdditive(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_
                           int16_t colour) {
   const auto c = static_cast<uint8_t>(colour);
   WalkFamily2({x1, y1}, {x2, y2}, {x3, y3},
-              [c](int16_t y, int16_t xl, int16_t xs) { modex::AddHLine200(xl, y, xs, 0, c); });
+              [c](int16_t y, int16_t xl, int16_t xs) { ADDITIVE_SPAN(xl, y, xs, 0, c); });
 }
 
 void FillTriangle400(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t x3, int16_t y3,
                      int16_t colour) {
   const auto c = static_cast<uint8_t>(colour);
-  WalkFamily2({x1, y1}, {x2, y2}, {x3, y3}, [c](int16_t y, int16_t xl, int16_t xs) {
-    modex::HLine400(xl, Wrap16(2 * y), xs, 0, c);
-  });
+  WalkFamily2({x1, y1}, {x2, y2}, {x3, y3},
+              [c](int16_t y, int16_t xl, int16_t xs) { SPAN_400(xl, Wrap16(2 * y), xs, 0, c); });
 }
 
 void FillTriangleGradient(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t x3, int16_t y3,
@@ -180,7 +188,7 @@ void FillTriangleGradient(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_
   WalkFamily2({x1, y1}, {x2, y2}, {x3, y3}, [colour](int16_t y, int16_t xl, int16_t xs) {
     const double step = static_cast<long double>(y) / 3.125L;
     const auto c = static_cast<uint8_t>(colour + Trunc(step));
-    modex::HLine200(ClampToPage(xl), y, ClampToPage(xs), 0, c);
+    GRADIENT_SPAN(ClampToPage(xl), y, ClampToPage(xs), 0, c);
   });
 }
 
