@@ -1,0 +1,90 @@
+// The logo and cubes part in the whole program: its trace line silent, with music and with ESC.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <libopenmpt/libopenmpt.hpp>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/pc.h"
+#include "test_support.h"
+
+namespace {
+
+using testing_support::ReadFile;
+using testing_support::ReadText;
+using testing_support::RunDemo;
+using testing_support::TempDir;
+
+const char* const MUSIC_ANSWERS = "y\n2\n5\n1\n";
+const long double RETRACE_SECONDS = pc::RETRACE_PERIOD;
+
+// The trace line of part `letter`, or "".
+std::string PartLine(const std::string& trace, char letter) {
+  std::istringstream in(trace);
+  const std::string key = std::string("\"part\":\"") + letter + "\"";
+  for (std::string line; std::getline(in, line);) {
+    if (line.find(key) != std::string::npos) return line;
+  }
+  return "";
+}
+
+std::optional<long> Field(const std::string& line, const std::string& name) {
+  std::smatch m;
+  if (!std::regex_search(line, m, std::regex("\"" + name + "\":(-?[0-9]+)"))) return std::nullopt;
+  return std::stol(m[1]);
+}
+
+TEST(LogoCubesEndToEnd, SilentRunEndsWithFrame1251AtRetrace1253) {
+  TempDir dir;
+  const auto result = RunDemo(dir, "--headless --trace t.jsonl --hold-esc-from 1300", "n\n");
+  ASSERT_EQ(result.exitCode, 0);
+  const std::string a = PartLine(ReadText(dir / "t.jsonl"), 'A');
+  ASSERT_NE(a, "");
+  EXPECT_NE(a.find("\"name\":\"logo_cubes\""), std::string::npos) << a;
+  EXPECT_FALSE(Field(a, "song_position").has_value()) << a;
+  // The set-up's two retrace waits, then one flip per frame: frame 1251 flips at retrace 1253.
+  EXPECT_EQ(Field(a, "last_retrace"), 1253) << a;
+  const long frames = Field(a, "frames").value_or(0);
+  EXPECT_EQ(frames, *Field(a, "last_retrace") - *Field(a, "first_retrace") + 1) << a;
+}
+
+TEST(LogoCubesEndToEnd, WithMusicThePartEndsWhenTheModuleReachesOrder2) {
+  TempDir dir;
+  const auto result =
+      RunDemo(dir, "--headless --trace t.jsonl --hold-esc-from 1400", MUSIC_ANSWERS);
+  ASSERT_EQ(result.exitCode, 0);
+  const std::string a = PartLine(ReadText(dir / "t.jsonl"), 'A');
+  ASSERT_NE(a, "");
+  EXPECT_EQ(Field(a, "song_position"), 2) << a;
+
+  // When the module the program wrote and played reaches order 2, measured on its own.
+  const auto bytes = ReadFile(dir / "swaps3m");
+  openmpt::module module(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  const double order2 = module.set_position_order_row(2, 0);
+  ASSERT_GT(order2, 1.0);
+  const long double lastFlip = RETRACE_SECONDS * *Field(a, "last_retrace");
+  EXPECT_LT(std::fabs(lastFlip - order2), RETRACE_SECONDS)
+      << a << " ends at " << static_cast<double>(lastFlip) << " s, order 2 starts at " << order2
+      << " s";
+}
+
+TEST(LogoCubesEndToEnd, EscHeldFromTheStartEndsThePartAfterOneFrameAndSkipsToTheEndPart) {
+  TempDir dir;
+  const auto result = RunDemo(dir, "--headless --trace t.jsonl --hold-esc-from 1", "n\n");
+  ASSERT_EQ(result.exitCode, 0);
+  const std::string trace = ReadText(dir / "t.jsonl");
+  const std::string a = PartLine(trace, 'A');
+  ASSERT_NE(a, "");
+  // One frame after the set-up's two retraces.
+  EXPECT_EQ(Field(a, "last_retrace"), 3) << a;
+  for (char skipped : {'B', 'C', 'D', 'E', 'F', 'G'}) {
+    EXPECT_EQ(PartLine(trace, skipped), "") << skipped;
+  }
+  EXPECT_NE(PartLine(trace, 'H'), "");
+}
+
+}  // namespace
