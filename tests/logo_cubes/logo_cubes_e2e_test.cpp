@@ -4,7 +4,6 @@
 #include <cmath>
 #include <libopenmpt/libopenmpt.hpp>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,10 +31,12 @@ std::string PartLine(const std::string& trace, char letter) {
   return "";
 }
 
+// The whole-number field `name` of a trace line.
 std::optional<long> Field(const std::string& line, const std::string& name) {
-  std::smatch m;
-  if (!std::regex_search(line, m, std::regex("\"" + name + "\":(-?[0-9]+)"))) return std::nullopt;
-  return std::stol(m[1]);
+  const std::string key = "\"" + name + "\":";
+  const std::size_t at = line.find(key);
+  if (at == std::string::npos) return std::nullopt;
+  return std::stol(line.substr(at + key.size()));
 }
 
 TEST(LogoCubesEndToEnd, SilentRunEndsWithFrame1251AtRetrace1253) {
