@@ -253,7 +253,6 @@ void SetWindow(int16_t page, int16_t x, int16_t y) {
   ShowStart();
   vga::Out8(vga::PORT_ATTRIBUTE, ATTR_PEL_PANNING_INDEX);
   vga::Out8(vga::PORT_ATTRIBUTE, static_cast<uint8_t>(2 * (ux % 4)));
-  RecordFlip();
 }
 
 void WaitRetrace() {

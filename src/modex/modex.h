@@ -80,7 +80,8 @@ void CopyPage(int16_t sourcePage, int16_t destinationPage);
 uint16_t GetWindowX();
 uint16_t GetWindowY();
 
-// Frame bookkeeping: every accepted SetDisplayPage or SetWindow is one display-page flip.
+// Frame bookkeeping: every accepted SetDisplayPage is one display-page flip. Moving the window
+// (SetWindow) is scrolling, not a flip, and is not counted.
 uint32_t FlipCount();
 uint32_t FirstFlipRetrace();  // pc::RetraceCount() at the first flip since ResetFlipStats; 0: none
 uint32_t LastFlipRetrace();   // ... at the latest flip; 0: none

@@ -48,9 +48,9 @@ TEST(LogoCubesEndToEnd, SilentRunEndsWithFrame1251AtRetrace1253) {
   EXPECT_NE(a.find("\"name\":\"logo_cubes\""), std::string::npos) << a;
   EXPECT_FALSE(Field(a, "song_position").has_value()) << a;
   // The set-up's two retrace waits, then one flip per frame: frame 1251 flips at retrace 1253.
+  EXPECT_EQ(Field(a, "frames"), 1251) << a;
+  EXPECT_EQ(Field(a, "first_retrace"), 3) << a;
   EXPECT_EQ(Field(a, "last_retrace"), 1253) << a;
-  const long frames = Field(a, "frames").value_or(0);
-  EXPECT_EQ(frames, *Field(a, "last_retrace") - *Field(a, "first_retrace") + 1) << a;
 }
 
 TEST(LogoCubesEndToEnd, WithMusicThePartEndsWhenTheModuleReachesOrder2) {

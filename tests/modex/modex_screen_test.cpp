@@ -232,8 +232,9 @@ TEST_F(MachineTest, SetWindowAndSetDisplayPageProgramStartAndPanning) {
   EXPECT_EQ(vga::StartAddress(), 25);
   EXPECT_EQ(modex::GetWindowX(), 103);
 
-  EXPECT_EQ(modex::FlipCount(), 3u);
-  EXPECT_EQ(modex::FirstFlipRetrace(), 1u);
+  // Only SetDisplayPage flips; the two window moves do not count.
+  EXPECT_EQ(modex::FlipCount(), 1u);
+  EXPECT_EQ(modex::FirstFlipRetrace(), 3u);
   EXPECT_EQ(modex::LastFlipRetrace(), 3u);
   EXPECT_EQ(pc::RetraceCount(), 3u);
 }
