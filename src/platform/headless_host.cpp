@@ -23,11 +23,7 @@ class HeadlessHost final : public Host {
   }
 
   void OnRetrace(uint32_t number, bool /*latest*/) override {
-    if (options_.dumpDir.empty() || !WantDump(number)) return;
-    if (!ScanOutPicture(picture_) || !picture_.graphics) return;
-    char name[32];
-    std::snprintf(name, sizeof name, "/%06u.png", number);
-    WriteIndexedPng(options_.dumpDir + name, picture_);
+    if (WantDump(options_, number) && ScanOutPicture(picture_)) DumpPicture(options_, number, picture_);
   }
 
   void DeliverHostKeys() override {}
@@ -74,14 +70,6 @@ class HeadlessHost final : public Host {
   }
 
  private:
-  bool WantDump(uint32_t number) const {
-    if (options_.dumpAt.empty()) return true;
-    for (const auto& [first, last] : options_.dumpAt) {
-      if (number >= first && number <= last) return true;
-    }
-    return false;
-  }
-
   // The sound card has played everything up to machine time t.
   void RenderAudioUpTo(long double t) {
     if (!render_) return;

@@ -43,6 +43,10 @@ std::unique_ptr<Host> MakeWindowHost(const HostOptions& options, std::string& er
 int RunEntry(void (*entry)());
 // Asks the registered scan-out for the current picture; false if none is registered.
 bool ScanOutPicture(Picture& picture);
+// Whether retrace `number` is to be written to the dump folder (--dump-frames, --dump-at).
+bool WantDump(const HostOptions& options, uint32_t number);
+// Writes the picture as DIR/NNNNNN.png when the options ask for this retrace.
+void DumpPicture(const HostOptions& options, uint32_t number, const Picture& picture);
 // Writes an 8-bit indexed PNG; the palette is the DAC expanded as (v << 2) | (v >> 4).
 bool WriteIndexedPng(const std::string& path, const Picture& picture);
 

@@ -37,4 +37,20 @@ bool WriteIndexedPng(const std::string& path, const Picture& picture) {
   return std::fclose(file) == 0;
 }
 
+bool WantDump(const HostOptions& options, uint32_t number) {
+  if (options.dumpDir.empty()) return false;
+  if (options.dumpAt.empty()) return true;
+  for (const auto& [first, last] : options.dumpAt) {
+    if (number >= first && number <= last) return true;
+  }
+  return false;
+}
+
+void DumpPicture(const HostOptions& options, uint32_t number, const Picture& picture) {
+  if (!picture.graphics || !WantDump(options, number)) return;
+  char name[32];
+  std::snprintf(name, sizeof name, "/%06u.png", number);
+  WriteIndexedPng(options.dumpDir + name, picture);
+}
+
 }  // namespace pc::detail

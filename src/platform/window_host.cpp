@@ -27,6 +27,7 @@
 
 #include "platform/host.h"
 #include "platform/scancodes.h"
+#include "platform/wav_writer.h"
 #include "platform/window_layout.h"
 
 namespace pc::detail {
@@ -220,9 +221,10 @@ class WindowHost final : public Host {
 
   // --- Pictures and keys (demo thread) --------------------------------------------------------
 
-  void OnRetrace(uint32_t, bool latest) override {
+  void OnRetrace(uint32_t number, bool latest) override {
     if (!latest || windowClosed_.load()) return;
     if (!ScanOutPicture(*scanned_)) return;
+    DumpPicture(options_, number, *scanned_);
     // In text mode nothing changes from one retrace to the next: hand over the change only.
     if (!scanned_->graphics && handedOver_ && !handedGraphics_) return;
     handedOver_ = true;
@@ -270,6 +272,7 @@ class WindowHost final : public Host {
       if (error.empty()) error = "no sound device";
       return false;
     }
+    if (!options_.wavPath.empty() && !wav_.IsOpen()) wav_.Open(options_.wavPath, rate);
     SDL_PauseAudioDevice(audioDevice_, 0);
     return true;
   }
@@ -284,6 +287,7 @@ class WindowHost final : public Host {
     if (audioDevice_ == 0) return;
     SDL_CloseAudioDevice(audioDevice_);
     audioDevice_ = 0;
+    wav_.Close();
   }
 
   // --- Main thread ----------------------------------------------------------------------------
@@ -317,6 +321,8 @@ class WindowHost final : public Host {
   static void AudioCallback(void* self, Uint8* stream, int bytes) {
     auto* host = static_cast<WindowHost*>(self);
     host->render_(reinterpret_cast<int16_t*>(stream), bytes / 4, host->renderUser_);
+    // What the device plays is what --wav records.
+    host->wav_.Append(reinterpret_cast<const int16_t*>(stream), bytes / 4);
   }
 
   void PushEvent(Uint32 type) {
@@ -513,6 +519,7 @@ class WindowHost final : public Host {
   SDL_AudioDeviceID audioDevice_ = 0;
   AudioRenderFn render_ = nullptr;
   void* renderUser_ = nullptr;
+  WavWriter wav_;  // written on SDL's audio thread while the device is open
 };
 
 }  // namespace
