@@ -53,6 +53,14 @@ void InitRenderer(Renderer& renderer, const RendererConfig& config, long double 
   renderer = Renderer{};
   renderer.config = config;
   MakeBoxVertices(renderer.vertices, hx, hy, hz);
+  // Without projection the screen table holds the corners as they were last turned: before the
+  // first turn, the corners themselves (faces shaded from a zero table would divide by zero).
+  if (config.projection == Projection::kNone) {
+    for (int i = 0; i < OBJECT_VERTEX_COUNT; ++i) {
+      const ObjectVertex& v = renderer.vertices[i];
+      renderer.screen[i] = {v.x, v.y, v.z};
+    }
+  }
 }
 
 void SetRotation(Renderer& renderer, long double angleX, long double angleY, long double angleZ) {

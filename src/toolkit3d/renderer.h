@@ -97,7 +97,8 @@ void MakeBoxVertices(ObjectVertex vertices[OBJECT_VERTEX_COUNT], long double hx,
                      long double hz);
 
 // Puts the configuration and the box's vertex table into the renderer; the parameters keep
-// their defaults and the screen table is zero.
+// their defaults. The screen table is zero in perspective, and a copy of the corners without
+// projection (so that the unturned box can be drawn).
 void InitRenderer(Renderer& renderer, const RendererConfig& config, long double hx = 1.0L,
                   long double hy = 1.0L, long double hz = 1.0L);
 

@@ -274,6 +274,19 @@ TEST_F(LogoCubes, BeforeAnyRotationTheNearFaceIsASquareLitFully) {
   EXPECT_EQ(vga::DacEntry(114).red, vga::DefaultPalette()[3 * 114]);
 }
 
+TEST_F(LogoCubes, AFreshRendererDrawsTheUnturnedCubeWithoutATurn) {
+  // The first frame draws a cube before its first turn: the faces come from the corners as
+  // they stand (the near face a square, the side faces edge-on and not drawn).
+  cube.colourBase = 100;
+  toolkit::DrawObjectFaces(cube);
+  EXPECT_EQ(cube.faceShade, 0.0L);  // face 5, edge-on, was the last shaded
+  std::vector<Span> rows;
+  for (int y = 40; y <= 80; ++y) rows.push_back({y, 80, 120});
+  EXPECT_EQ(RunsOf(200), RunsFromSpans(rows));
+  EXPECT_EQ(toolkit_test::Pixel(100, 60), 102);
+  EXPECT_EQ(vga::DacEntry(102).blue, 60);
+}
+
 TEST_F(LogoCubes, RotationsAccumulateInTheVertexTable) {
   Renderer once = cube;
   once.config.rotateInPlace = false;

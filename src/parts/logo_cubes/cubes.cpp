@@ -25,10 +25,6 @@ void ResetCubes() {
     r.lightLength = LIGHT_LENGTH;
     r.colourBase = static_cast<int16_t>(CUBE_COLOUR_BASE + CUBE_COLOUR_STRIDE * k);
     r.colourMode = static_cast<int16_t>(k);  // the channel: blue, red, green
-    // The faces are shaded from the corners as they stand, also before the first turn.
-    for (int i = 0; i < toolkit::OBJECT_VERTEX_COUNT; ++i) {
-      r.screen[i] = {r.vertices[i].x, r.vertices[i].y, r.vertices[i].z};
-    }
   }
 }
 
