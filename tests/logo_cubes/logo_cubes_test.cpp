@@ -339,13 +339,24 @@ TEST_F(LogoCubesTest, UnturnedGlyphsAreDrawnOnePixelPerUnitAtTheirOrigin) {
       {1, -10, -40, 0},
       {1, 30, -40, 0},
       {1, 10, 40, 0},
-      // U: two strokes and the bottom, open between the strokes down to the bottom.
+      // U: two strokes with flat tops, open between them from the top down to the flat top of
+      // the pointed bottom; the bottom corners beside the point are empty.
+      {2, -10, -50, 2},
+      {2, -4, -50, 2},
+      {2, 4, -50, 2},
+      {2, 10, -50, 2},
+      {2, 0, -50, 0},
       {2, -9, 0, 2},
       {2, 9, 0, 2},
-      {2, 0, 30, 2},
-      {2, 0, 48, 2},
       {2, 0, -20, 0},
       {2, 0, 20, 0},
+      {2, 0, 29, 0},
+      {2, -10, 30, 2},
+      {2, 0, 30, 2},
+      {2, 10, 30, 2},
+      {2, 0, 48, 2},
+      {2, -9, 45, 0},
+      {2, 9, 45, 0},
       // X: the crossing and the four arms, open at the sides.
       {3, 0, 5, 3},
       {3, -37, -38, 3},

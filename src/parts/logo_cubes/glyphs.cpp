@@ -15,17 +15,18 @@ using toolkit::Trunc;
 // Sketch (glyph units, y downwards; '#' solid, '.' cut out in the background colour):
 //
 //   W  -30 .. 50            U  -10 .. 10   X  -40 .. 40          A  -30 .. 30
-//   ###...###...###...###   #        #     ###          ###            #
-//    ##...##  ##...##       ##      ##      ###       ###             # #
-//     ##.##    ##.##        ###    ###        ###   ###              #   #
-//      ###      ###         ####  ####          #####               #######
+//   ###...###...###...###   ###    ###     ###          ###            #
+//    ##...##  ##...##       ###    ###      ###       ###             # #
+//     ##.##    ##.##        ##      ##        ###   ###              #   #
+//      ###      ###         #        #          #####               #######
 //       #        #          ##########        ###   ###            #       #
-//                           ##########      ###       ###         #         #
-//                           ##########    ###           ###      ##         ##
+//                             ######        ###       ###         #         #
+//                               ##        ###           ###      ##         ##
 //
 // W is two V-shaped triangles side by side, each with a notch cut out of its top; U two strokes
-// widening downwards to meet at the bottom and a wedge that closes the inside above the bottom;
-// X two bars of two triangles each; A two legs meeting at the apex and a cross bar of two
+// with flat tops and straight outer sides that narrow down to the corners of a wedge, whose flat
+// top closes the inside and whose point is the bottom (three triangles leave no room for a round
+// one); X two bars of two triangles each; A two legs meeting at the apex and a cross bar of two
 // triangles.
 const GlyphTriangle GLYPH_TRIANGLES[GLYPH_TRIANGLE_COUNT] = {
     // Glyph 1, W: the two Vs, then their notches.
@@ -33,10 +34,10 @@ const GlyphTriangle GLYPH_TRIANGLES[GLYPH_TRIANGLE_COUNT] = {
     {{{10, -50}, {50, -50}, {30, 50}}},
     {{{-20, -50}, {0, -50}, {-10, 10}}},
     {{{20, -50}, {40, -50}, {30, 10}}},
-    // Glyph 2, U: left stroke, right stroke, the bottom of the inside.
-    {{{-10, -50}, {-10, 50}, {0, 50}}},
-    {{{10, -50}, {10, 50}, {0, 50}}},
-    {{{-10, 25}, {10, 25}, {0, 50}}},
+    // Glyph 2, U: left stroke, right stroke (each reaching just into the wedge), the wedge.
+    {{{-10, -50}, {-3, -50}, {-10, 32}}},
+    {{{10, -50}, {3, -50}, {10, 32}}},
+    {{{-10, 30}, {10, 30}, {0, 50}}},
     // Glyph 3, X: the bar from top left to bottom right, then the other.
     {{{-40, -40}, {-26, -40}, {40, 50}}},
     {{{-40, -40}, {40, 50}, {26, 50}}},
