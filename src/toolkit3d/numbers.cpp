@@ -123,9 +123,20 @@ long double Sqrt(long double x) {
   return sqrtl(x);
 }
 
+// The FPU's exceptions for a division, with invalid operation, zero divide and overflow
+// unmasked: 0 / 0 and infinity / infinity are invalid operations (not divisions by zero); a
+// finite non-zero value over 0 is a division by zero; infinity / 0 and quiet NaNs pass without a
+// fault; a quotient beyond the extended range overflows.
 long double Divide(long double a, long double b) {
-  if (b == 0.0L) pc::RuntimeError(ERROR_DIVISION_BY_ZERO, SITE_DIVIDE);
-  return a / b;
+  if (std::isnan(a) || std::isnan(b)) return a / b;
+  const bool zeroOverZero = a == 0.0L && b == 0.0L;
+  if (zeroOverZero || (std::isinf(a) && std::isinf(b))) {
+    pc::RuntimeError(ERROR_INVALID_OPERATION, SITE_DIVIDE);
+  }
+  if (b == 0.0L && !std::isinf(a)) pc::RuntimeError(ERROR_DIVISION_BY_ZERO, SITE_DIVIDE);
+  const long double quotient = a / b;
+  if (std::isinf(quotient) && !std::isinf(a)) pc::RuntimeError(ERROR_OVERFLOW, SITE_DIVIDE);
+  return quotient;
 }
 
 Real48 DegToRad(int16_t k) { return Real48(static_cast<long double>(k) * ANGLE_STEP); }

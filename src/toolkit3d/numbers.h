@@ -57,7 +57,8 @@ inline long double Sin(long double x) { return sinl(x); }
 inline long double Cos(long double x) { return cosl(x); }
 // A negative argument is an invalid operation: error 207.
 long double Sqrt(long double x);
-// a / b in extended precision; a zero divisor ends the program with error 200.
+// a / b in extended precision. A finite non-zero value over 0 ends the program with error 200;
+// 0 / 0 (and infinity / infinity) is an invalid operation, error 207; an overflow is error 205.
 long double Divide(long double a, long double b);
 
 // ---------------------------------------------------------------------------------------------

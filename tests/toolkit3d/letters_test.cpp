@@ -129,9 +129,14 @@ TEST_F(Letter, CharactersWithoutAnOutlineDrawNothing) {
 }
 
 TEST_F(Letter, TheEyeInThePlaneOfThePointsIsADivisionByZero) {
-  // depth = distance puts every point at q = 0: the floating-point division faults (error 200).
+  // depth = distance puts every point at q = 0: the floating-point division faults (error 200
+  // for the first point of "I", (30, 0), whose x is 10).
   EXPECT_EQ(ExitCode([] { DrawVectorLetter('I', 100, 100, 0, 0, 0, 1.0, COLOUR, 0, 50, 50); }),
             200);
+  // The first point of "J", (20, 0), lies on the vertical axis: its x is 0 / 0, an invalid
+  // operation (error 207) rather than a division by zero.
+  EXPECT_EQ(ExitCode([] { DrawVectorLetter('J', 100, 100, 0, 0, 0, 1.0, COLOUR, 0, 50, 50); }),
+            207);
 }
 
 }  // namespace

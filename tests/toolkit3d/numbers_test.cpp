@@ -156,6 +156,12 @@ TEST_F(ConversionFault, OutsideThe32BitRangeIsError207) {
 TEST_F(ConversionFault, SqrtOfANegativeNumberAndDivisionByZero) {
   EXPECT_EQ(ExitCode([] { toolkit::Sqrt(-1e-30L); }), 207);
   EXPECT_EQ(ExitCode([] { toolkit::Divide(1.0L, 0.0L); }), 200);
+  EXPECT_EQ(ExitCode([] { toolkit::Divide(-3.0L, -0.0L); }), 200);
+  // 0 / 0 is the FPU's invalid operation, not a division by zero.
+  EXPECT_EQ(ExitCode([] { toolkit::Divide(0.0L, 0.0L); }), 207);
+  EXPECT_EQ(ExitCode([] { toolkit::Divide(-0.0L, 0.0L); }), 207);
+  // A quotient beyond the extended range overflows.
+  EXPECT_EQ(ExitCode([] { toolkit::Divide(0x1p16000L, 0x1p-16000L); }), 205);
   EXPECT_EQ(toolkit::Sqrt(0.0L), 0.0L);
   EXPECT_EQ(toolkit::Divide(3.0L, 4.0L), 0.75L);
 }
