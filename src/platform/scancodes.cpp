@@ -201,4 +201,13 @@ ScanCodeBytes TranslateKey(SDL_Scancode code, KeyAction action) {
   return out;
 }
 
+std::size_t KeyEventsForOneRetrace(const std::vector<bool>& releases) {
+  bool pressed = false;
+  for (std::size_t n = 0; n < releases.size(); ++n) {
+    if (releases[n] && pressed) return n;
+    pressed = pressed || !releases[n];
+  }
+  return releases.size();
+}
+
 }  // namespace pc::detail

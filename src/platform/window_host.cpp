@@ -59,7 +59,7 @@ constexpr int AUDIO_BUFFER_FRAMES = 1024;
 // The last stretch of a wait is spun rather than slept, so that a retrace starts on time.
 constexpr long double SPIN_SECONDS = 0.0003L;
 // A keyboard left unread for long (a program that stopped looking) keeps only this much.
-constexpr std::size_t MAX_QUEUED_KEY_BYTES = 4096;
+constexpr std::size_t MAX_QUEUED_KEY_EVENTS = 1024;
 constexpr uint8_t ESC_MAKE = 0x01;
 
 // SDL's stand-ins when there is no display: they draw nowhere.
@@ -240,9 +240,15 @@ class WindowHost final : public Host {
   void DeliverHostKeys() override {
     {
       std::lock_guard lock(keyMutex_);
-      delivering_.swap(keyQueue_);
+      std::vector<bool> releases;
+      for (const QueuedKey& key : keyQueue_) releases.push_back(key.release);
+      const std::size_t n = KeyEventsForOneRetrace(releases);
+      delivering_.assign(keyQueue_.begin(), keyQueue_.begin() + static_cast<std::ptrdiff_t>(n));
+      keyQueue_.erase(keyQueue_.begin(), keyQueue_.begin() + static_cast<std::ptrdiff_t>(n));
     }
-    for (uint8_t byte : delivering_) DeliverKeyboardByte(byte);
+    for (const QueuedKey& key : delivering_) {
+      for (int i = 0; i < key.bytes.count; ++i) DeliverKeyboardByte(key.bytes.bytes[i]);
+    }
     delivering_.clear();
     if (windowClosed_.load()) DeliverKeyboardByte(ESC_MAKE);
   }
@@ -380,8 +386,8 @@ class WindowHost final : public Host {
     const ScanCodeBytes bytes = TranslateKey(code, action);
     if (bytes.count == 0) return;
     std::lock_guard lock(keyMutex_);
-    if (keyQueue_.size() + bytes.count > MAX_QUEUED_KEY_BYTES) return;
-    keyQueue_.insert(keyQueue_.end(), bytes.bytes, bytes.bytes + bytes.count);
+    if (keyQueue_.size() >= MAX_QUEUED_KEY_EVENTS) return;
+    keyQueue_.push_back({bytes, action == KeyAction::kRelease});
   }
 
   void ToggleFullscreen() {
@@ -511,8 +517,12 @@ class WindowHost final : public Host {
 
   // Key bytes from the main thread to the demo thread.
   std::mutex keyMutex_;
-  std::vector<uint8_t> keyQueue_;
-  std::vector<uint8_t> delivering_;  // demo thread
+  struct QueuedKey {
+    ScanCodeBytes bytes;
+    bool release;
+  };
+  std::vector<QueuedKey> keyQueue_;
+  std::vector<QueuedKey> delivering_;  // demo thread
   std::atomic<bool> windowClosed_{false};
 
   // Sound.

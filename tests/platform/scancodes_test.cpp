@@ -137,4 +137,25 @@ INSTANTIATE_TEST_SUITE_P(
                     // Below 320x240 the largest 4:3 rectangle that fits.
                     AreaCase{200, 100, {33, 0, 133, 100}}, AreaCase{160, 200, {0, 40, 160, 120}}));
 
+struct RetraceKeysCase {
+  const char* name;
+  std::vector<bool> releases;  // the queue, true = a release
+  std::size_t delivered;
+};
+
+class RetraceKeysTest : public testing::TestWithParam<RetraceKeysCase> {};
+
+TEST_P(RetraceKeysTest, AReleaseNeverFollowsAPressInOneRetrace) {
+  EXPECT_EQ(pc::detail::KeyEventsForOneRetrace(GetParam().releases), GetParam().delivered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queues, RetraceKeysTest,
+    testing::Values(RetraceKeysCase{"Empty", {}, 0},
+                    RetraceKeysCase{"QuickTap", {false, true}, 1},
+                    RetraceKeysCase{"ReleasesFirst", {true, true, false}, 3},
+                    RetraceKeysCase{"TwoPresses", {false, false, true, false}, 2},
+                    RetraceKeysCase{"ReleaseThenTap", {true, false, true}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
