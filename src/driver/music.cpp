@@ -108,7 +108,6 @@ const ModulePlayer S3M_PLAYER = {"S3M player", QueryPlayerInfo};
 const SoundDeviceState& GetSoundDevice() { return device; }
 const std::vector<std::string>& GetMusicCallLog() { return callLog; }
 void SetShutdownFaultForTest(std::string_view text) { shutdownFault = text; }
-bool MusicPlaying() { return playing != nullptr; }
 
 void MusicStartup() {
   device = SoundDeviceState{SB_DEFAULT_PORT, SB_DEFAULT_IRQ, SB_DEFAULT_DMA, -1, 0, 0, false};

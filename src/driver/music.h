@@ -68,7 +68,6 @@ void MusicClose();
 // Shuts down what the layer started, sets text mode 3, writes "MIDAS Error: <text>" (or the
 // uninitialization failure line when the shut-down fails) and exits with code 0.
 [[noreturn]] void MusicErrorExit(std::string_view text);
-bool MusicPlaying();
 
 // The order of the layer's operations as they were called, for tests ("init", "load", ...).
 const std::vector<std::string>& GetMusicCallLog();

@@ -73,6 +73,13 @@ uint32_t RetraceAt(long double now) {
   return n;
 }
 
+// The end of the vertical retrace in progress at `now`, or 0 when none is.
+long double RetraceInProgressEnd(long double now) {
+  const uint32_t n = RetraceAt(now);
+  const long double end = RetraceTime(n) + RETRACE_LENGTH;
+  return n >= 1 && now < end ? end : 0.0L;
+}
+
 void ProcessRetraces(uint32_t upTo) {
   while (lastRetrace < upTo) {
     const uint32_t number = ++lastRetrace;
@@ -181,16 +188,10 @@ uint32_t BiosTicks() {
   return static_cast<uint32_t>(std::floor(host->Now() * PIT_HZ / TICK_DIVISOR));
 }
 
-bool InVerticalRetrace() {
-  const long double now = host->Now();
-  const uint32_t n = RetraceAt(now);
-  return n >= 1 && now < RetraceTime(n) + RETRACE_LENGTH;
-}
+bool InVerticalRetrace() { return RetraceInProgressEnd(host->Now()) != 0.0L; }
 
 void WaitRetraceEnd() {
-  const long double now = host->Now();
-  const uint32_t n = RetraceAt(now);
-  if (n >= 1 && now < RetraceTime(n) + RETRACE_LENGTH) host->SleepUntil(RetraceTime(n) + RETRACE_LENGTH);
+  if (const long double end = RetraceInProgressEnd(host->Now()); end != 0.0L) host->SleepUntil(end);
 }
 
 void WaitRetraceStart() {
