@@ -5,11 +5,18 @@
 
 namespace parts {
 
+// One line a part, so that each part joins the sequence on a line of its own.
+// clang-format off
 const PartEntry PART_SEQUENCE[PART_COUNT] = {
-    {'A', "logo_cubes", logo_cubes::RunLogoCubes},      {'B', "chessboard", nullptr},
-    {'C', "point_tree", nullptr},      {'D', "cube_letters", nullptr},
-    {'E', "morphing_dots", nullptr},   {'F', "spinning_solids", nullptr},
-    {'G', "greetings", nullptr},       {'H', "closing_picture", closing_picture::RunClosingPicture},
+    {'A', "logo_cubes", logo_cubes::RunLogoCubes},
+    {'B', "chessboard", nullptr},
+    {'C', "point_tree", nullptr},
+    {'D', "cube_letters", nullptr},
+    {'E', "morphing_dots", nullptr},
+    {'F', "spinning_solids", nullptr},
+    {'G', "greetings", nullptr},
+    {'H', "closing_picture", closing_picture::RunClosingPicture},
 };
+// clang-format on
 
 }  // namespace parts

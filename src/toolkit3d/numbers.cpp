@@ -39,7 +39,7 @@ int32_t CheckedInt32(long long whole, const char* site) {
 
 // The x87 extended format: 64-bit significand with its integer bit, then sign and exponent.
 static_assert(std::numeric_limits<long double>::digits == 64, "long double must be x87 extended");
-struct Extended {
+struct ExtendedBits {
   uint64_t significand;
   uint16_t signAndExponent;
 };
@@ -51,7 +51,7 @@ constexpr int DROPPED_BITS = 64 - REAL48_SIGNIFICANT_BITS;
 }  // namespace
 
 long double RoundToReal48(long double x) {
-  Extended e{};
+  ExtendedBits e{};
   std::memcpy(&e, &x, 10);
   const int biasedExponent = e.signAndExponent & EXTENDED_EXPONENT_MASK;
   if (biasedExponent == EXTENDED_EXPONENT_MASK) {  // infinity or NaN

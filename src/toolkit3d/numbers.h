@@ -53,10 +53,15 @@ int32_t Trunc(long double x);
 // To nearest, ties to even (Round(2.5) = 2, Round(3.5) = 4). Outside the 32-bit range: error 207.
 int32_t Round(long double x);
 
-inline long double Sin(long double x) { return sinl(x); }
-inline long double Cos(long double x) { return cosl(x); }
+// The extended-precision number every floating-point expression is evaluated in (the x87's
+// 80-bit format on this machine). Parts write their arithmetic on Extended and call the
+// elementary functions below, never the C library's directly.
+using Extended = long double;
+
+inline Extended Sin(Extended x) { return sinl(x); }
+inline Extended Cos(Extended x) { return cosl(x); }
 // A negative argument is an invalid operation: error 207.
-long double Sqrt(long double x);
+Extended Sqrt(Extended x);
 // a / b in extended precision. A finite non-zero value over 0 ends the program with error 200;
 // 0 / 0 (and infinity / infinity) is an invalid operation, error 207; an overflow is error 205.
 long double Divide(long double a, long double b);
