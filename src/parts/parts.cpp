@@ -2,6 +2,7 @@
 
 #include "parts/closing_picture/closing_picture.h"
 #include "parts/logo_cubes/logo_cubes.h"
+#include "parts/point_tree/point_tree.h"
 
 namespace parts {
 
@@ -10,7 +11,7 @@ namespace parts {
 const PartEntry PART_SEQUENCE[PART_COUNT] = {
     {'A', "logo_cubes", logo_cubes::RunLogoCubes},
     {'B', "chessboard", nullptr},
-    {'C', "point_tree", nullptr},
+    {'C', "point_tree", point_tree::RunPointTree},
     {'D', "cube_letters", nullptr},
     {'E', "morphing_dots", nullptr},
     {'F', "spinning_solids", nullptr},
