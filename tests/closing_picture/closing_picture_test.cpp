@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <regex>
+#include <vector>
 
 #include "modex/modex.h"
 #include "modex/vga.h"
@@ -32,8 +33,10 @@ class ClosingPictureTest : public ::testing::Test {
   // The picture as the block gives it, at screen position (x, y) of an odd row; -1 off the picture.
   static int PicturePixel(int x, int y) {
     const int a = x - cp::COLUMN_SHIFT, b = (y - 1) / 2;
-    if (a < cp::FIRST_COLUMN || a > cp::LAST_COLUMN || b < cp::FIRST_ROW || b > cp::LAST_ROW) return 0;
-    return cp::PictureBlock()[cp::PALETTE_BYTES + (a - cp::FIRST_COLUMN) * cp::PICTURE_ROWS + (b - cp::FIRST_ROW)];
+    if (a < cp::FIRST_COLUMN || a > cp::LAST_COLUMN || b < cp::FIRST_ROW || b > cp::LAST_ROW)
+      return 0;
+    return cp::PictureBlock()[cp::PALETTE_BYTES + (a - cp::FIRST_COLUMN) * cp::PICTURE_ROWS +
+                              (b - cp::FIRST_ROW)];
   }
 
   std::unique_ptr<pc::Picture> picture_ = std::make_unique<pc::Picture>();
@@ -61,7 +64,8 @@ TEST_F(ClosingPictureTest, PictureOnOddRowsCubesOnEvenRows) {
         if (y % 2 == 1) {
           ASSERT_EQ(shown, PicturePixel(x, y)) << "frame " << frame << " at " << x << "," << y;
         } else {
-          ASSERT_TRUE(shown == 0 || (shown >= 160 && shown <= 165)) << shown << " at " << x << "," << y;
+          ASSERT_TRUE(shown == 0 || (shown >= 160 && shown <= 165))
+              << shown << " at " << x << "," << y;
           // Row 0 is never drawn on; the cubes stay inside rows 4..396.
           if (shown != 0) {
             ++cubePixels;
@@ -79,10 +83,14 @@ TEST_F(ClosingPictureTest, FirstFrameDrawsAtSpinTimeOneHundredthAndPagesAlternat
   cp::SetUpPicture();
   EXPECT_EQ(cp::drawPage, 0);
   cp::RunFrame();
-  EXPECT_EQ(static_cast<long double>(cp::spinTime), static_cast<long double>(toolkit::Real48(0.01L)));
-  // The second cube's angles of that frame: angleZ = 2 cos(0.01), angleX = 2 sin(2.01), angleY = 2 cos(0.01).
-  EXPECT_EQ(static_cast<long double>(cp::angleZ), static_cast<long double>(toolkit::Real48(2.0L * cosl(cp::spinTime))));
-  EXPECT_EQ(static_cast<long double>(cp::angleX), static_cast<long double>(toolkit::Real48(2.0L * sinl(cp::spinTime + 2.0L))));
+  EXPECT_EQ(static_cast<long double>(cp::spinTime),
+            static_cast<long double>(toolkit::Real48(0.01L)));
+  // The second cube's angles of that frame: angleZ = 2 cos(0.01), angleX = 2 sin(2.01), angleY = 2
+  // cos(0.01).
+  EXPECT_EQ(static_cast<long double>(cp::angleZ),
+            static_cast<long double>(toolkit::Real48(2.0L * cosl(cp::spinTime))));
+  EXPECT_EQ(static_cast<long double>(cp::angleX),
+            static_cast<long double>(toolkit::Real48(2.0L * sinl(cp::spinTime + 2.0L))));
   EXPECT_EQ(cp::drawPage, 1);
   EXPECT_EQ(modex::GetActivePage(), 1);
   EXPECT_EQ(modex::GetDisplayPage(), 1);  // the first pass shows page 1 (picture only)
@@ -113,20 +121,44 @@ TEST_F(ClosingPictureTest, SpinTimeCarriesOverARun) {
 
 TEST(WholeRun, DialogueThenPartAThenTheEndPartThenTheExit) {
   testing_support::TempDir dir;
-  const auto result = testing_support::RunDemo(dir, "--headless --trace t.jsonl --input 1300:1", "n\n");
+  const auto result =
+      testing_support::RunDemo(dir, "--headless --trace t.jsonl --input 1300:1", "n\n");
   ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
   const std::string trace = testing_support::ReadText(dir / "t.jsonl");
+  // Part A, the parts between that are built, the end part, the exit line.
   const std::regex lines(
-      "\\{\"part\":\"A\",\"name\":\"logo_cubes\",\"frames\":(\\d+),\"first_retrace\":(\\d+),\"last_retrace\":(\\d+)\\}\n"
-      "\\{\"part\":\"H\",\"name\":\"closing_picture\",\"frames\":(\\d+),\"first_retrace\":(\\d+),\"last_retrace\":(\\d+)\\}\n"
+      "\\{\"part\":\"A\",\"name\":\"logo_cubes\",[^\n]*\\}\n"
+      "(\\{\"part\":\"[B-G]\",[^\n]*\\}\n)*"
+      "\\{\"part\":\"H\",\"name\":\"closing_picture\",[^\n]*\\}\n"
       "\\{\"exit\":0,\"retraces\":(\\d+)\\}\n");
   std::smatch m;
   ASSERT_TRUE(std::regex_match(trace, m, lines)) << trace;
-  // ESC came at retrace 1300, inside the end part, which ended with that frame.
-  EXPECT_LT(std::stoul(m[3]), std::stoul(m[5]));
-  EXPECT_LE(std::stoul(m[5]), 1300u);
-  EXPECT_EQ(std::stoul(m[6]), 1300u);
-  EXPECT_EQ(std::stoul(m[7]), 1300u);
+  // ESC came at retrace 1300: the part on screen then ended with that frame and, if it was not
+  // the end part, the end part followed with one frame.
+  const std::regex part(
+      "\"part\":\"([A-H])\",[^\n]*\"frames\":(\\d+),"
+      "\"first_retrace\":(\\d+),\"last_retrace\":(\\d+)");
+  struct Line {
+    char letter;
+    unsigned long frames, first, last;
+  };
+  std::vector<Line> parts;
+  for (std::sregex_iterator it(trace.begin(), trace.end(), part), end; it != end; ++it) {
+    parts.push_back(
+        {(*it)[1].str()[0], std::stoul((*it)[2]), std::stoul((*it)[3]), std::stoul((*it)[4])});
+  }
+  ASSERT_GE(parts.size(), 2u);
+  for (std::size_t i = 1; i < parts.size(); ++i) EXPECT_LT(parts[i - 1].last, parts[i].first);
+  const Line& h = parts.back();
+  EXPECT_EQ(h.letter, 'H');
+  EXPECT_EQ(h.last, std::stoul(m[2])) << trace;
+  if (h.first <= 1300u) {
+    EXPECT_EQ(h.last, 1300u) << trace;
+  } else {
+    EXPECT_EQ(parts[parts.size() - 2].last, 1300u) << trace;
+    EXPECT_EQ(h.frames, 1u) << trace;
+    EXPECT_EQ(h.first, h.last) << trace;
+  }
 }
 
 }  // namespace
