@@ -1,5 +1,6 @@
 #include "parts/parts.h"
 
+#include "parts/chessboard/chessboard.h"
 #include "parts/closing_picture/closing_picture.h"
 #include "parts/logo_cubes/logo_cubes.h"
 #include "parts/point_tree/point_tree.h"
@@ -10,7 +11,7 @@ namespace parts {
 // clang-format off
 const PartEntry PART_SEQUENCE[PART_COUNT] = {
     {'A', "logo_cubes", logo_cubes::RunLogoCubes},
-    {'B', "chessboard", nullptr},
+    {'B', "chessboard", chessboard::RunChessboard},
     {'C', "point_tree", point_tree::RunPointTree},
     {'D', "cube_letters", nullptr},
     {'E', "morphing_dots", nullptr},
