@@ -1,5 +1,5 @@
-// The chessboard part in the whole program: its trace line between the first part and the end
-// part, its length on the BIOS clock, and ESC held from its first retrace.
+// The chessboard part in the whole program: its trace line right after the first part, its length
+// on the BIOS clock, and ESC held from its first retrace.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -47,21 +47,24 @@ long TicksAt(long r) {
   return static_cast<long>(std::floor(r * pc::RETRACE_PERIOD * pc::PIT_HZ / pc::TICK_DIVISOR));
 }
 
-TEST(ChessboardEndToEnd, SilentRunShowsTheChessboardBetweenTheFirstAndTheEndPartFor420Ticks) {
+TEST(ChessboardEndToEnd, SilentRunShowsTheChessboardRightAfterTheFirstPartFor420Ticks) {
   TempDir dir;
-  const auto result = RunDemo(dir, "--headless --trace t.jsonl --hold-esc-from 4000", "n\n");
+  // ESC comes after the chessboard has ended, in whichever part follows it.
+  const auto result = RunDemo(dir, "--headless --trace t.jsonl --hold-esc-from 3000", "n\n");
   ASSERT_EQ(result.exitCode, 0);
   const auto lines = Lines(ReadText(dir / "t.jsonl"));
-  ASSERT_EQ(lines.size(), 4u) << ReadText(dir / "t.jsonl");
+  ASSERT_GE(lines.size(), 4u) << ReadText(dir / "t.jsonl");
   EXPECT_EQ(Text(lines[0], "part"), "A");
   EXPECT_EQ(Text(lines[1], "part"), "B");
   EXPECT_EQ(Text(lines[1], "name"), "chessboard");
-  EXPECT_EQ(Text(lines[2], "part"), "H");
+  EXPECT_NE(Text(lines[2], "part"), "") << lines[2];
+  EXPECT_EQ(Text(lines[lines.size() - 2], "part"), "H");
   const std::string& b = lines[1];
   const long first = *Field(b, "first_retrace"), last = *Field(b, "last_retrace");
-  // One flip a retrace, right after the first part's last one.
+  // One flip a retrace, right after the first part's last one; the next part follows at once.
   EXPECT_EQ(first, *Field(lines[0], "last_retrace") + 1) << b;
   EXPECT_EQ(*Field(b, "frames"), last - first + 1) << b;
+  EXPECT_EQ(*Field(lines[2], "first_retrace"), last + 1) << lines[2];
   // The set-up reads the counter at the first part's last retrace; the last frame is the first
   // whose end sees 420 ticks.
   EXPECT_GE(TicksAt(last) - TicksAt(first - 1), 420) << b;
@@ -73,7 +76,7 @@ TEST(ChessboardEndToEnd, SilentRunShowsTheChessboardBetweenTheFirstAndTheEndPart
 TEST(ChessboardEndToEnd, EscHeldFromItsFirstRetraceEndsItAfterOneFrameAndSkipsToTheEndPart) {
   TempDir dir;
   // Where the chessboard starts in a silent run.
-  ASSERT_EQ(RunDemo(dir, "--headless --trace t.jsonl --hold-esc-from 4000", "n\n").exitCode, 0);
+  ASSERT_EQ(RunDemo(dir, "--headless --trace t.jsonl --hold-esc-from 3000", "n\n").exitCode, 0);
   const auto full = Lines(ReadText(dir / "t.jsonl"));
   ASSERT_GE(full.size(), 2u);
   const long first = *Field(full[1], "first_retrace");
