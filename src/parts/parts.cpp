@@ -2,6 +2,7 @@
 
 #include "parts/chessboard/chessboard.h"
 #include "parts/closing_picture/closing_picture.h"
+#include "parts/cube_letters/cube_letters.h"
 #include "parts/logo_cubes/logo_cubes.h"
 #include "parts/point_tree/point_tree.h"
 
@@ -13,7 +14,7 @@ const PartEntry PART_SEQUENCE[PART_COUNT] = {
     {'A', "logo_cubes", logo_cubes::RunLogoCubes},
     {'B', "chessboard", chessboard::RunChessboard},
     {'C', "point_tree", point_tree::RunPointTree},
-    {'D', "cube_letters", nullptr},
+    {'D', "cube_letters", cube_letters::RunCubeLetters},
     {'E', "morphing_dots", nullptr},
     {'F', "spinning_solids", nullptr},
     {'G', "greetings", nullptr},
