@@ -1,0 +1,81 @@
+// The cube letters part in the whole program: its trace line in a silent run, and ESC held from
+// its first retrace.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "platform/pc.h"
+#include "test_support.h"
+
+namespace {
+
+using testing_support::ReadText;
+using testing_support::RunDemo;
+using testing_support::TempDir;
+
+// Far beyond the end of every part before the end part: the end part is then left by ESC.
+const char* const SILENT_RUN = "--headless --trace t.jsonl --hold-esc-from 40000";
+
+// The trace line of part `letter`, or "".
+std::string PartLine(const std::string& trace, char letter) {
+  std::istringstream in(trace);
+  const std::string key = std::string("\"part\":\"") + letter + "\"";
+  for (std::string line; std::getline(in, line);) {
+    if (line.find(key) != std::string::npos) return line;
+  }
+  return "";
+}
+
+// The whole-number field `name` of a trace line.
+std::optional<long> Field(const std::string& line, const std::string& name) {
+  const std::string key = "\"" + name + "\":";
+  const std::size_t at = line.find(key);
+  if (at == std::string::npos) return std::nullopt;
+  return std::stol(line.substr(at + key.size()));
+}
+
+// The BIOS tick count at the start of retrace r.
+long double TicksAt(long r) { return r * pc::RETRACE_PERIOD * pc::PIT_HZ / pc::TICK_DIVISOR; }
+
+TEST(CubeLettersEndToEnd, SilentRunLasts220TicksFromTheStartOfTheLoop) {
+  TempDir dir;
+  const auto result = RunDemo(dir, SILENT_RUN, "n\n");
+  ASSERT_EQ(result.exitCode, 0);
+  const std::string d = PartLine(ReadText(dir / "t.jsonl"), 'D');
+  ASSERT_NE(d, "");
+  EXPECT_NE(d.find("\"name\":\"cube_letters\""), std::string::npos) << d;
+  const long first = *Field(d, "first_retrace"), last = *Field(d, "last_retrace");
+  EXPECT_EQ(*Field(d, "frames"), last - first + 1) << d;
+  // The loop starts after the set-up, before the first flip; it ends with the flip of the frame
+  // that finds 220 ticks passed.
+  const long double ticks = TicksAt(last) - TicksAt(first - 1);
+  EXPECT_NEAR(static_cast<double>(ticks), 220.0, 1.0) << d;
+}
+
+TEST(CubeLettersEndToEnd, EscHeldFromItsFirstRetraceEndsItAfterFrame1AndSkipsToTheEndPart) {
+  long first = 0;
+  {
+    TempDir dir;
+    ASSERT_EQ(RunDemo(dir, SILENT_RUN, "n\n").exitCode, 0);
+    const std::string d = PartLine(ReadText(dir / "t.jsonl"), 'D');
+    ASSERT_NE(d, "");
+    first = *Field(d, "first_retrace");
+  }
+  TempDir dir;
+  const auto result =
+      RunDemo(dir, "--headless --trace t.jsonl --hold-esc-from " + std::to_string(first), "n\n");
+  ASSERT_EQ(result.exitCode, 0);
+  const std::string trace = ReadText(dir / "t.jsonl");
+  const std::string d = PartLine(trace, 'D');
+  ASSERT_NE(d, "");
+  EXPECT_EQ(Field(d, "frames"), 1) << d;
+  EXPECT_EQ(Field(d, "first_retrace"), first) << d;
+  EXPECT_EQ(Field(d, "last_retrace"), first) << d;
+  for (char skipped : {'E', 'F', 'G'}) EXPECT_EQ(PartLine(trace, skipped), "") << skipped;
+  EXPECT_NE(PartLine(trace, 'H'), "");
+}
+
+}  // namespace
