@@ -39,7 +39,8 @@ int16_t ReadNumber(const char* site) {
     std::size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos) continue;
     const std::size_t end = line.find_first_of(" \t", start);
-    const std::string word = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const std::string word =
+        line.substr(start, end == std::string::npos ? std::string::npos : end - start);
     std::size_t i = 0;
     bool negative = false;
     if (word[i] == '+' || word[i] == '-') negative = word[i++] == '-';
@@ -79,8 +80,9 @@ uint16_t QuerySongPosition() {
   return info->songPosition;
 }
 
-void RunPart(const parts::PartEntry& part) {
+void RunPart(const parts::PartEntry& part, bool endPart) {
   if (!part.run) return;
+  pc::PartBegins({part.letter, part.name, endPart});
   modex::ResetFlipStats();
   part.run();
   std::string line = "{\"part\":\"" + std::string(1, part.letter) + "\",\"name\":\"" + part.name +
@@ -104,7 +106,7 @@ struct KeyboardHookGuard {
 bool MusicAnswered() { return soundAnswer == 'Y' || soundAnswer == 'y'; }
 
 bool WindowsHostPresent() {
-  if (pc::MultiplexInterrupt(0x1687) == 0) return true;  // DPMI host installed
+  if (pc::MultiplexInterrupt(0x1687) == 0) return true;              // DPMI host installed
   if ((pc::MultiplexInterrupt(0x1600) & 0xFF) == 0x01) return true;  // enhanced-mode Windows
   if (pc::MultiplexInterrupt(0x160A) == 0) return true;  // Windows version query answered
   if (pc::MultiplexInterrupt(0x4680) == 0) return true;  // real- or standard-mode Windows
@@ -113,7 +115,8 @@ bool WindowsHostPresent() {
 
 void WriteModuleFile() {
   int handle = -1;
-  if (int error = pc::FileCreate(MODULE_FILE_NAME, handle)) pc::RuntimeError(error, "WriteModuleFile.create");
+  if (int error = pc::FileCreate(MODULE_FILE_NAME, handle))
+    pc::RuntimeError(error, "WriteModuleFile.create");
   for (std::size_t i = 0; i < MODULE_SIZE; ++i) {
     if (int error = pc::FileWriteByte(handle, EmbeddedModule[i])) {
       pc::FileClose(handle);
@@ -140,7 +143,8 @@ void RunSoundDialogue() {
 
   pc::ConsoleWriteLine(PORT_QUESTION);
   portDigit = ReadNumber("RunSoundDialogue.port");
-  if (portDigit >= 1 && portDigit <= 6) music::MusicSettings.soundPort = static_cast<int16_t>(SB_PORT_TABLE[portDigit]);
+  if (portDigit >= 1 && portDigit <= 6)
+    music::MusicSettings.soundPort = static_cast<int16_t>(SB_PORT_TABLE[portDigit]);
   pc::ConsoleWriteLine(IRQ_QUESTION);
   music::MusicSettings.soundIrq = ReadNumber("RunSoundDialogue.irq");
   pc::ConsoleWriteLine(DMA_QUESTION);
@@ -176,13 +180,13 @@ void RemoveKeyboardHook() {
 }
 
 void RunVisualParts(const parts::PartEntry (&sequence)[parts::PART_COUNT]) {
-  RunPart(sequence[0]);
+  RunPart(sequence[0], false);
   // B..G, each only if the last keyboard event is not the ESC press.
   for (int i = 1; i <= 6; ++i) {
-    if (pc::InPort(pc::PORT_KEYBOARD_DATA) == SCAN_ESC) break;
-    RunPart(sequence[i]);
+    if (pc::InPort(pc::PORT_KEYBOARD_DATA) == pc::SCAN_ESC) break;
+    RunPart(sequence[i], false);
   }
-  RunPart(sequence[parts::PART_COUNT - 1]);
+  RunPart(sequence[parts::PART_COUNT - 1], true);
 }
 
 void DemoMain() {

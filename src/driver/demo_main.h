@@ -8,7 +8,6 @@
 
 namespace driver {
 
-inline constexpr uint8_t SCAN_ESC = 1;
 inline constexpr uint16_t SB_PORT_TABLE[7] = {0, 0x210, 0x220, 0x230, 0x240, 0x250, 0x260};
 
 extern char soundAnswer;

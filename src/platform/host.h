@@ -1,38 +1,59 @@
-// What a host supplies to the modelled PC (machine.cpp). Internal to src/platform/.
+// What a host supplies to the modelled PC (machine.cpp): a clock, a console, a display, key
+// input and optionally a sound device. What a run records is not the host's business: the
+// machine feeds its recorders (recorder.h) the same way whatever the host. Internal to
+// src/platform/.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/clock.h"
+#include "platform/console.h"
 #include "platform/pc.h"
 
 namespace pc::detail {
+
+// A headless run that no key script ends holds ESC once the end part has shown this long.
+inline constexpr long double UNATTENDED_END_SECONDS = 10.0L;
+
+// A sound device that pulls the mix itself (on a thread of its own).
+class AudioDevice {
+ public:
+  virtual ~AudioDevice() = default;
+  virtual bool Open(int rate, AudioRenderFn render, void* user, std::string& error) = 0;
+  virtual void Lock() = 0;
+  virtual void Unlock() = 0;
+  virtual void Close() = 0;
+  // Appends what the device played since the last call (interleaved stereo frames), for the
+  // recorders; called on the program's thread.
+  virtual void TakePlayed(std::vector<int16_t>& frames) = 0;
+};
 
 class Host {
  public:
   virtual ~Host() = default;
 
-  // Machine time in seconds since the host started.
-  virtual long double Now() = 0;
-  // Returns once machine time has reached t (the headless host jumps there).
-  virtual void SleepUntil(long double t) = 0;
-  // Retrace `number` has begun; `latest` is false for retraces the program slept through
-  // (a window host that fell behind), which need no picture.
-  virtual void OnRetrace(uint32_t number, bool latest) = 0;
-  // Called at each processed retrace before OnRetrace: the host delivers the key bytes it has
-  // collected (pc::DeliverKeyboardByte).
-  virtual void DeliverHostKeys() = 0;
-  virtual TimeOfDay LocalTime() = 0;
+  virtual Clock& HostClock() = 0;
+  virtual Console& HostConsole() = 0;
+  // The sound device; nullptr: the machine's offline renderer plays in step with the clock.
+  virtual AudioDevice* HostAudio() = 0;
 
-  virtual bool OpenAudio(int rate, AudioRenderFn render, void* user, std::string& error) = 0;
-  virtual void LockAudio() = 0;
-  virtual void UnlockAudio() = 0;
-  virtual void CloseAudio() = 0;
+  // Whether the display wants the picture of the latest retrace; if so the machine scans it out
+  // and hands it to ShowPicture.
+  virtual bool WantsPicture() = 0;
+  virtual void ShowPicture(const Picture& picture) = 0;
+  // Called at each retrace the program did not sleep through, before the picture: the host
+  // delivers the key bytes it has collected (pc::DeliverKeyboardByte).
+  virtual void DeliverHostKeys(uint32_t retrace) = 0;
+  // The driver's part sequence starts a part.
+  virtual void PartBegins(const PartInfo& /*part*/, uint32_t /*retrace*/) {}
 
   // Runs the program entry; returns its exit code (ProgramExit caught by RunEntry).
   virtual int Run(void (*entry)()) = 0;
-  // The run is over: flush recordings, close the window.
-  virtual void Finish(int exitCode) = 0;
+  // The run is over and recorded: close the window.
+  virtual void Finish() = 0;
 };
 
 std::unique_ptr<Host> MakeHeadlessHost(const HostOptions& options);
@@ -41,13 +62,31 @@ std::unique_ptr<Host> MakeWindowHost(const HostOptions& options, std::string& er
 
 // Runs entry and turns pc::Halt / pc::RuntimeError into the exit code.
 int RunEntry(void (*entry)());
-// Asks the registered scan-out for the current picture; false if none is registered.
-bool ScanOutPicture(Picture& picture);
-// Whether retrace `number` is to be written to the dump folder (--dump-frames, --dump-at).
-bool WantDump(const HostOptions& options, uint32_t number);
-// Writes the picture as DIR/NNNNNN.png when the options ask for this retrace.
-void DumpPicture(const HostOptions& options, uint32_t number, const Picture& picture);
-// Writes an 8-bit indexed PNG; the palette is the DAC expanded as (v << 2) | (v >> 4).
-bool WriteIndexedPng(const std::string& path, const Picture& picture);
+
+// Adds a recorder to the running machine and opens it; false with a one-line reason when it
+// cannot be opened. The options' recorders are made and opened by StartHost.
+class Recorder;
+bool AddRecorder(std::unique_ptr<Recorder> recorder, std::string& error);
+
+// The sound card of a host without a sound device: renders the mix in blocks up to the machine
+// time, so the song position a part reads is the same on every run.
+class OfflineAudio {
+ public:
+  using Sink = void (*)(const int16_t* frames, int count, int rate);
+  void Open(int rate, AudioRenderFn render, void* user, long double now);
+  bool IsOpen() const { return render_ != nullptr; }
+  // The sound card has played everything up to machine time t; each block goes to `sink`.
+  void RenderUpTo(long double t, Sink sink);
+  void Close() { render_ = nullptr; }
+
+ private:
+  static constexpr int BLOCK_FRAMES = 1024;
+  int rate_ = 44100;
+  AudioRenderFn render_ = nullptr;
+  void* user_ = nullptr;
+  long double start_ = 0;
+  uint64_t framesRendered_ = 0;
+  int16_t block_[BLOCK_FRAMES * 2]{};
+};
 
 }  // namespace pc::detail

@@ -1,20 +1,25 @@
 // The modelled PC: clock and retraces, keyboard controller and interrupt vectors, DOS console,
-// files and heap, the run-time's error exit. The host underneath supplies time, keys, pictures
-// and sound.
+// files and heap, the run-time's error exit, the stop flag. The host underneath supplies the
+// clock, the console, keys, the display and maybe a sound device; the machine feeds the
+// recorders from its one scan-out and its one mix.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <iostream>
+#include <unordered_set>
 
 #include "platform/host.h"
 #include "platform/pc.h"
+#include "platform/recorder.h"
 
 namespace pc {
 namespace {
@@ -27,9 +32,11 @@ std::array<InterruptHandler, 256> vectors{};
 uint8_t port60 = 0;
 uint8_t port61 = 0;
 bool interruptsEnabled = true;
+bool keyboardInterruptHeld = false;
 KeyboardRecord keyboardRecord;
 MultiplexHandler multiplexHandler = nullptr;
 
+detail::StandardConsole standardConsole;  // before any host is started
 std::istream* consoleIn = nullptr;
 std::ostream* consoleOut = nullptr;
 
@@ -38,9 +45,30 @@ constexpr std::size_t DEFAULT_HEAP_BYTES = 400 * 1024;
 std::size_t heapLimit = DEFAULT_HEAP_BYTES;
 std::size_t heapUsed = 0;
 std::vector<HeapEvent> heapLog;
+// Every block handed out and not freed. A program that ends early (an error, a stop) leaves its
+// blocks here; they stay reachable until the process ends.
+std::unordered_set<void*> liveBlocks;
 
 ScanOutFn scanOut = nullptr;
-std::ofstream traceFile;
+std::unique_ptr<Picture> picture = std::make_unique<Picture>();
+
+// Recording.
+std::vector<std::unique_ptr<detail::Recorder>> recorders;
+bool recording = true;  // false once an output failed
+detail::OfflineAudio offlineAudio;
+bool deviceAudioOpen = false;
+int audioRate = 44100;
+std::vector<int16_t> played;  // what the sound device played, on its way to the recorders
+std::FILE* traceFile = nullptr;
+
+// The stop flag: 0, or the exit code the run is to end with.
+std::atomic<int> stopCode{0};
+std::atomic<int> stopSignal{0};
+// Set once an output failed: the one line that said so.
+std::string failure;
+bool finishing = false;
+
+constexpr int EXIT_OUTPUT_FAILED = 1;
 
 // The machine's own keyboard handler: takes the byte into its key buffer and ends the interrupt.
 void BiosKeyboardHandler() {
@@ -56,15 +84,88 @@ void ResetMachine(const HostOptions& newOptions) {
   port60 = 0;
   port61 = 0;
   interruptsEnabled = true;
+  keyboardInterruptHeld = false;
   keyboardRecord = KeyboardRecord{};
   multiplexHandler = nullptr;
   heapLimit = DEFAULT_HEAP_BYTES;
   heapUsed = 0;
   heapLog.clear();
-  if (traceFile.is_open()) traceFile.close();
+  recorders.clear();
+  recording = true;
+  offlineAudio.Close();
+  deviceAudioOpen = false;
+  played.clear();
+  if (traceFile) std::fclose(traceFile);
+  traceFile = nullptr;
+  stopCode.store(0);
+  stopSignal.store(0);
+  failure.clear();
+  finishing = false;
 }
 
-long double RetraceTime(uint32_t number) { return static_cast<long double>(number) * RETRACE_PERIOD; }
+detail::Console& HostConsole() { return host ? host->HostConsole() : standardConsole; }
+
+// Ends the program now with the stop flag's exit code.
+[[noreturn]] void StopNow() { throw ProgramExit{stopCode.load()}; }
+
+// An output could not be written: one line on standard error, no more recording, and the run
+// ends with exit code 1 (at once, unless it is already ending).
+void OutputFailed(const std::string& error) {
+  if (failure.empty()) {
+    failure = error;
+    std::cerr << "demo: " << error << std::endl;
+  }
+  recording = false;
+  RequestStop(EXIT_OUTPUT_FAILED);
+  if (!finishing) StopNow();
+}
+
+void RecordAudio(const int16_t* frames, int count, int rate) {
+  if (!recording) return;
+  std::string error;
+  for (const auto& recorder : recorders) {
+    if (!recorder->Audio(frames, count, rate, error)) OutputFailed(error);
+  }
+}
+
+// What the sound device played since the last look goes to the recorders.
+void TakeDeviceAudio() {
+  detail::AudioDevice* device = host->HostAudio();
+  if (!device) return;
+  played.clear();
+  device->TakePlayed(played);
+  if (!played.empty()) RecordAudio(played.data(), static_cast<int>(played.size() / 2), audioRate);
+}
+
+void RecordRetrace(uint32_t number, bool latest) {
+  bool wanted = false;
+  if (recording) {
+    for (const auto& recorder : recorders) wanted = wanted || recorder->WantsPicture(number);
+  }
+  const bool show = latest && host->WantsPicture();
+  if ((!wanted && !show) || !scanOut) return;
+  scanOut(*picture);
+  if (wanted) {
+    std::string error;
+    for (const auto& recorder : recorders) {
+      if (recorder->WantsPicture(number) && !recorder->Picture(number, *picture, error)) {
+        OutputFailed(error);
+      }
+    }
+  }
+  if (show) host->ShowPicture(*picture);
+}
+
+long double Now() { return host->HostClock().Now(); }
+
+void SleepUntil(long double t) {
+  host->HostClock().SleepUntil(t);
+  offlineAudio.RenderUpTo(Now(), RecordAudio);
+}
+
+long double RetraceTime(uint32_t number) {
+  return static_cast<long double>(number) * RETRACE_PERIOD;
+}
 
 // The latest retrace that has begun by machine time `now` (0 before the first).
 uint32_t RetraceAt(long double now) {
@@ -82,14 +183,16 @@ long double RetraceInProgressEnd(long double now) {
 
 void ProcessRetraces(uint32_t upTo) {
   while (lastRetrace < upTo) {
+    if (stopCode.load() != 0) StopNow();
     const uint32_t number = ++lastRetrace;
     for (const auto& [retrace, byte] : options.input) {
       if (retrace == number) DeliverKeyboardByte(byte);
     }
-    if (options.holdEscFrom != 0 && number >= options.holdEscFrom) DeliverKeyboardByte(0x01);
+    if (options.holdEscFrom != 0 && number >= options.holdEscFrom) DeliverKeyboardByte(SCAN_ESC);
     const bool latest = number == upTo;
-    if (latest) host->DeliverHostKeys();
-    host->OnRetrace(number, latest);
+    if (latest) host->DeliverHostKeys(number);
+    TakeDeviceAudio();
+    RecordRetrace(number, latest);
   }
 }
 
@@ -117,13 +220,49 @@ int DosErrorFromErrno(int error) {
   }
 }
 
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+bool WriteTrace(const std::string& line) {
+  errno = 0;
+  return std::fputs(line.c_str(), traceFile) >= 0 && std::fputc('\n', traceFile) != EOF &&
+         std::fflush(traceFile) == 0;
+}
+
+std::string TraceError() {
+  return "cannot write the trace file " + options.tracePath + ": " +
+         std::strerror(errno != 0 ? errno : EIO);
+}
+
+extern "C" void OnStopSignal(int signal) {
+  const int code = 128 + signal;
+  int expected = 0;
+  // A second signal: the first one's orderly end is not waited for.
+  if (!stopCode.compare_exchange_strong(expected, code)) _exit(code);
+  stopSignal.store(signal);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Host set-up
 
 bool StartHost(const HostOptions& newOptions, std::string& error) {
-  host.reset();
+  StopHost(0);
   ResetMachine(newOptions);
   if (newOptions.headless) {
     host = detail::MakeHeadlessHost(newOptions);
@@ -131,11 +270,18 @@ bool StartHost(const HostOptions& newOptions, std::string& error) {
     host = detail::MakeWindowHost(newOptions, error);
     if (!host) return false;
   }
+  // Every output is opened now, before the program asks anything.
   if (!newOptions.tracePath.empty()) {
-    traceFile.open(newOptions.tracePath, std::ios::out | std::ios::trunc);
+    traceFile = std::fopen(newOptions.tracePath.c_str(), "w");
     if (!traceFile) {
-      error = "cannot write the trace file " + newOptions.tracePath;
+      error = TraceError();
       host.reset();
+      return false;
+    }
+  }
+  for (auto& recorder : detail::MakeRecorders(newOptions)) {
+    if (!detail::AddRecorder(std::move(recorder), error)) {
+      StopHost(0);
       return false;
     }
   }
@@ -144,18 +290,58 @@ bool StartHost(const HostOptions& newOptions, std::string& error) {
 
 int RunProgram(void (*entry)()) {
   const int code = host->Run(entry);
-  StopHost(code);
-  return code;
+  return StopHost(code);
 }
 
-void StopHost(int exitCode) {
-  if (!host) return;
-  if (traceFile.is_open()) {
-    traceFile << "{\"exit\":" << exitCode << ",\"retraces\":" << lastRetrace << "}\n";
-    traceFile.close();
+int StopHost(int exitCode) {
+  if (!host) return exitCode;
+  finishing = true;
+  CloseAudio();
+  std::string error;
+  for (const auto& recorder : recorders) {
+    if (!recorder->Finish(error)) OutputFailed(error);
   }
-  host->Finish(exitCode);
+  recorders.clear();
+  if (!failure.empty()) exitCode = EXIT_OUTPUT_FAILED;
+  if (traceFile) {
+    std::string line =
+        "{\"exit\":" + std::to_string(exitCode) + ",\"retraces\":" + std::to_string(lastRetrace);
+    if (const int signal = stopSignal.load(); signal != 0) {
+      line += ",\"ended_by\":";
+      line += signal == SIGINT ? "\"SIGINT\"" : signal == SIGTERM ? "\"SIGTERM\"" : "\"signal\"";
+    } else if (!failure.empty()) {
+      line += ",\"ended_by\":" + JsonString(failure);
+    }
+    const bool written = WriteTrace(line + "}");
+    const std::string traceError = written ? "" : TraceError();
+    if (std::fclose(traceFile) != 0 || !written) {
+      OutputFailed(written ? TraceError() : traceError);
+      exitCode = EXIT_OUTPUT_FAILED;
+    }
+    traceFile = nullptr;
+  }
+  host->Finish();
   host.reset();
+  finishing = false;
+  return exitCode;
+}
+
+void RequestStop(int exitCode) {
+  int expected = 0;
+  stopCode.compare_exchange_strong(expected, exitCode);
+}
+
+void CatchStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no SA_RESTART: a wait for input wakes up
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+void PartBegins(const PartInfo& part) {
+  if (host) host->PartBegins(part, lastRetrace);
 }
 
 namespace detail {
@@ -169,10 +355,20 @@ int RunEntry(void (*entry)()) {
   }
 }
 
-bool ScanOutPicture(Picture& picture) {
-  if (!scanOut) return false;
-  scanOut(picture);
+bool StopRequested() { return stopCode.load() != 0; }
+
+bool AddRecorder(std::unique_ptr<Recorder> recorder, std::string& error) {
+  if (!recorder->Open(error)) return false;
+  recorders.push_back(std::move(recorder));
   return true;
+}
+
+std::vector<std::unique_ptr<Recorder>> MakeRecorders(const HostOptions& options) {
+  std::vector<std::unique_ptr<Recorder>> made;
+  if (!options.dumpDir.empty())
+    made.push_back(std::make_unique<PngDumper>(options.dumpDir, options.dumpAt));
+  if (!options.wavPath.empty()) made.push_back(std::make_unique<WavWriter>(options.wavPath));
+  return made;
 }
 
 }  // namespace detail
@@ -180,27 +376,25 @@ bool ScanOutPicture(Picture& picture) {
 // ---------------------------------------------------------------------------------------------
 // Time
 
-long double MachineTime() { return host->Now(); }
+long double MachineTime() { return Now(); }
 
 uint32_t RetraceCount() { return lastRetrace; }
 
-uint32_t BiosTicks() {
-  return static_cast<uint32_t>(std::floor(host->Now() * PIT_HZ / TICK_DIVISOR));
-}
+uint32_t BiosTicks() { return static_cast<uint32_t>(std::floor(Now() * PIT_HZ / TICK_DIVISOR)); }
 
-bool InVerticalRetrace() { return RetraceInProgressEnd(host->Now()) != 0.0L; }
+bool InVerticalRetrace() { return RetraceInProgressEnd(Now()) != 0.0L; }
 
 void WaitRetraceEnd() {
-  if (const long double end = RetraceInProgressEnd(host->Now()); end != 0.0L) host->SleepUntil(end);
+  if (const long double end = RetraceInProgressEnd(Now()); end != 0.0L) SleepUntil(end);
 }
 
 void WaitRetraceStart() {
-  const uint32_t next = RetraceAt(host->Now()) + 1;
-  host->SleepUntil(RetraceTime(next));
-  ProcessRetraces(RetraceAt(host->Now()));
+  const uint32_t next = RetraceAt(Now()) + 1;
+  SleepUntil(RetraceTime(next));
+  ProcessRetraces(RetraceAt(Now()));
 }
 
-TimeOfDay GetTimeOfDay() { return host->LocalTime(); }
+TimeOfDay GetTimeOfDay() { return host->HostClock().LocalTime(); }
 
 void SetScanOut(ScanOutFn fn) { scanOut = fn; }
 
@@ -237,13 +431,34 @@ void OutPort(uint16_t port, uint8_t value) {
   }
 }
 
-void EnableInterrupts() { interruptsEnabled = true; }
+namespace {
+
+void RunKeyboardInterrupt() {
+  if (InterruptHandler handler = vectors[9]) handler();
+  interruptsEnabled = true;  // IRET restores the flags of the interrupted code
+}
+
+}  // namespace
+
+void EnableInterrupts() {
+  interruptsEnabled = true;
+  if (keyboardInterruptHeld) {
+    keyboardInterruptHeld = false;
+    RunKeyboardInterrupt();
+  }
+}
+
 void DisableInterrupts() { interruptsEnabled = false; }
+
+bool InterruptsEnabled() { return interruptsEnabled; }
 
 void DeliverKeyboardByte(uint8_t byte) {
   port60 = byte;
-  if (InterruptHandler handler = vectors[9]) handler();
-  interruptsEnabled = true;  // IRET restores the flags of the interrupted code
+  if (!interruptsEnabled) {
+    keyboardInterruptHeld = true;  // the interrupt controller holds the request until STI
+    return;
+  }
+  RunKeyboardInterrupt();
 }
 
 const KeyboardRecord& GetKeyboardRecord() { return keyboardRecord; }
@@ -261,23 +476,22 @@ void SetConsoleStreams(std::istream* in, std::ostream* out) {
 }
 
 void ConsoleWrite(std::string_view text) {
-  std::ostream& out = consoleOut ? *consoleOut : std::cout;
-  out << text;
-  out.flush();
+  if (!consoleOut) return HostConsole().Write(text);
+  *consoleOut << text;
+  consoleOut->flush();
 }
 
-void ConsoleWriteLine(std::string_view text) {
-  std::ostream& out = consoleOut ? *consoleOut : std::cout;
-  out << text << '\n';
-  out.flush();
-}
+void ConsoleWriteLine(std::string_view text) { ConsoleWrite(std::string(text) + '\n'); }
 
 bool ConsoleReadLine(std::string& line) {
-  std::istream& in = consoleIn ? *consoleIn : std::cin;
-  line.clear();
-  if (!std::getline(in, line)) {
-    if (line.empty()) return false;
+  if (stopCode.load() != 0) StopNow();
+  if (!consoleIn) {
+    const detail::ReadResult result = HostConsole().ReadLine(line);
+    if (result == detail::ReadResult::kStopped) StopNow();
+    return result == detail::ReadResult::kLine;
   }
+  line.clear();
+  if (!std::getline(*consoleIn, line) && line.empty()) return false;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
 }
@@ -310,11 +524,13 @@ void* GetMem(std::size_t bytes, std::string_view site) {
   if (!block) RuntimeError(203, site);
   heapUsed += bytes;
   heapLog.push_back({true, bytes});
+  liveBlocks.insert(block);
   return block;
 }
 
 void FreeMem(void* block, std::size_t bytes) {
   if (!block) return;
+  liveBlocks.erase(block);
   std::free(block);
   heapUsed -= bytes < heapUsed ? bytes : heapUsed;
   heapLog.push_back({false, bytes});
@@ -338,7 +554,8 @@ std::string RuntimeErrorAddress(std::string_view site) {
 }
 
 void RuntimeError(int code, std::string_view site) {
-  ConsoleWriteLine("Runtime error " + std::to_string(code) + " at " + RuntimeErrorAddress(site) + ".");
+  ConsoleWriteLine("Runtime error " + std::to_string(code) + " at " + RuntimeErrorAddress(site) +
+                   ".");
   Halt(code);
 }
 
@@ -346,17 +563,43 @@ void RuntimeError(int code, std::string_view site) {
 // Audio and trace
 
 bool OpenAudio(int rate, AudioRenderFn render, void* user, std::string& error) {
-  return host->OpenAudio(rate, render, user, error);
+  CloseAudio();
+  if (!options.soundCard) {
+    error = "no sound card";
+    return false;
+  }
+  audioRate = rate;
+  if (detail::AudioDevice* device = host->HostAudio()) {
+    if (!device->Open(rate, render, user, error)) return false;
+    deviceAudioOpen = true;
+    return true;
+  }
+  offlineAudio.Open(rate, render, user, Now());
+  return true;
 }
-void LockAudio() { host->LockAudio(); }
-void UnlockAudio() { host->UnlockAudio(); }
-void CloseAudio() { host->CloseAudio(); }
+
+void LockAudio() {
+  if (deviceAudioOpen) host->HostAudio()->Lock();
+}
+
+void UnlockAudio() {
+  if (deviceAudioOpen) host->HostAudio()->Unlock();
+}
+
+void CloseAudio() {
+  if (deviceAudioOpen) {
+    host->HostAudio()->Close();
+    deviceAudioOpen = false;
+    TakeDeviceAudio();
+  }
+  if (offlineAudio.IsOpen()) {
+    offlineAudio.RenderUpTo(Now(), RecordAudio);
+    offlineAudio.Close();
+  }
+}
 
 void TraceLine(const std::string& json) {
-  if (traceFile.is_open()) {
-    traceFile << json << '\n';
-    traceFile.flush();
-  }
+  if (traceFile && !WriteTrace(json)) OutputFailed(TraceError());
 }
 
 }  // namespace pc

@@ -45,9 +45,26 @@ bool StartHost(const HostOptions& options, std::string& error);
 // runs it directly. Halt() and RuntimeError() anywhere in the entry end up here.
 int RunProgram(void (*entry)());
 
-// Finishes the run: closes the trace (writing the exit line), the WAV, the window. Called by
-// RunProgram; tests that drive the machine directly call it themselves.
-void StopHost(int exitCode);
+// Finishes the run: completes every recording, closes the trace (writing the exit line) and the
+// window. Returns the process exit code: exitCode, or 1 when an output could not be written.
+// Called by RunProgram; tests that drive the machine directly call it themselves.
+int StopHost(int exitCode);
+
+// The stop flag: asks the running program to end at the next retrace (or in its wait for a
+// console line) with this exit code; every output is closed as on any other end. Safe to call
+// from a signal handler. The first request wins.
+void RequestStop(int exitCode);
+// SIGINT and SIGTERM raise the stop flag (exit code 130 and 143); a second one ends the process
+// at once.
+void CatchStopSignals();
+
+// The driver's part sequence is about to run a part.
+struct PartInfo {
+  char letter;
+  const char* name;
+  bool endPart;  // the part that ends the demo (it runs until ESC)
+};
+void PartBegins(const PartInfo& part);
 
 // ---------------------------------------------------------------------------------------------
 // Time
@@ -60,12 +77,12 @@ inline constexpr long double RETRACE_LENGTH = 2.0L * 800.0L / 25175000.0L;
 inline constexpr long double PIT_HZ = 1193182.0L;
 inline constexpr long double TICK_DIVISOR = 65536.0L;
 
-long double MachineTime();   // seconds since program start
-uint32_t RetraceCount();     // retraces since program start (the first one is number 1)
-uint32_t BiosTicks();        // the BIOS tick counter at 0040:006Ch; monotonic, never wraps at midnight
-bool InVerticalRetrace();    // bit 3 of input status 1 (3DAh)
-void WaitRetraceEnd();       // returns when no vertical retrace is in progress
-void WaitRetraceStart();     // returns at the start of the next vertical retrace
+long double MachineTime();  // seconds since program start
+uint32_t RetraceCount();    // retraces since program start (the first one is number 1)
+uint32_t BiosTicks();  // the BIOS tick counter at 0040:006Ch; monotonic, never wraps at midnight
+bool InVerticalRetrace();  // bit 3 of input status 1 (3DAh)
+void WaitRetraceEnd();     // returns when no vertical retrace is in progress
+void WaitRetraceStart();   // returns at the start of the next vertical retrace
 
 struct TimeOfDay {
   uint8_t hours, minutes, seconds, hundredths;
@@ -92,6 +109,9 @@ void SetScanOut(ScanOutFn scanOut);
 // ---------------------------------------------------------------------------------------------
 // Keyboard controller, interrupt controller and interrupt vectors
 
+// Scan code set 1: the ESC key's press.
+inline constexpr uint8_t SCAN_ESC = 0x01;
+
 using InterruptHandler = void (*)();
 InterruptHandler GetInterruptVector(uint8_t number);
 void SetInterruptVector(uint8_t number, InterruptHandler handler);
@@ -100,12 +120,14 @@ inline constexpr uint16_t PORT_KEYBOARD_DATA = 0x60;
 inline constexpr uint16_t PORT_SYSTEM_CONTROL = 0x61;
 inline constexpr uint16_t PORT_PIC_COMMAND = 0x20;
 
-uint8_t InPort(uint16_t port);              // 60h: last byte delivered; 61h: system control
+uint8_t InPort(uint16_t port);               // 60h: last byte delivered; 61h: system control
 void OutPort(uint16_t port, uint8_t value);  // 61h, 20h
-void EnableInterrupts();                     // STI
+void EnableInterrupts();                     // STI: a keyboard interrupt held meanwhile runs now
 void DisableInterrupts();                    // CLI
+bool InterruptsEnabled();
 
-// The keyboard controller delivers one byte: port 60h takes it, then interrupt 9 runs.
+// The keyboard controller delivers one byte: port 60h takes it, then interrupt 9 runs (once
+// interrupts are enabled, if they are not).
 void DeliverKeyboardByte(uint8_t byte);
 
 // What reached the machine's own (BIOS) keyboard handler and the acknowledgements seen; for tests.
@@ -125,11 +147,13 @@ uint16_t MultiplexInterrupt(uint16_t ax);
 using MultiplexHandler = uint16_t (*)(uint16_t ax);
 void SetMultiplexHandler(MultiplexHandler handler);  // nullptr: nobody answers
 
-// Console: prompts go to standard output, answers come from standard input, line by line.
+// Console: prompts go to the host's console (standard output), answers come from it (standard
+// input), line by line. A wait for a line ends the program when the stop flag is raised.
 void ConsoleWrite(std::string_view text);
 void ConsoleWriteLine(std::string_view text);
 bool ConsoleReadLine(std::string& line);  // false at the end of input
-void SetConsoleStreams(std::istream* in, std::ostream* out);  // tests; nullptr = standard
+// Tests: streams instead of the host's console; nullptr = the host's. StartHost keeps them.
+void SetConsoleStreams(std::istream* in, std::ostream* out);
 
 // Files, with DOS error codes (0 = success, 5 = access denied, 101 = disk full, ...).
 int FileCreate(const char* name, int& handle);
@@ -169,7 +193,8 @@ void UnlockAudio();
 void CloseAudio();
 
 // ---------------------------------------------------------------------------------------------
-// Trace (JSON Lines): the driver writes one object per visual part; StopHost adds the exit line.
+// Trace (JSON Lines): the driver writes one object per visual part; StopHost adds the exit line
+// (with "ended_by" when a signal or a failed output ended the run).
 void TraceLine(const std::string& json);
 
 }  // namespace pc

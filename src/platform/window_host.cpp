@@ -27,7 +27,6 @@
 
 #include "platform/host.h"
 #include "platform/scancodes.h"
-#include "platform/wav_writer.h"
 #include "platform/window_layout.h"
 
 namespace pc::detail {
@@ -56,11 +55,8 @@ namespace {
 
 constexpr int DEFAULT_SCALE = 3;  // 960x720
 constexpr int AUDIO_BUFFER_FRAMES = 1024;
-// The last stretch of a wait is spun rather than slept, so that a retrace starts on time.
-constexpr long double SPIN_SECONDS = 0.0003L;
 // A keyboard left unread for long (a program that stopped looking) keeps only this much.
 constexpr std::size_t MAX_QUEUED_KEY_EVENTS = 1024;
-constexpr uint8_t ESC_MAKE = 0x01;
 
 // SDL's stand-ins when there is no display: they draw nowhere.
 bool IsStandInVideoDriver(const char* name) {
@@ -120,12 +116,83 @@ class HeldStandardError {
   int saved_ = -1;
 };
 
+// The sound device: SDL's audio callback pulls the mix on SDL's audio thread; what it played is
+// kept for the recorders, which take it on the program's thread.
+class SdlAudio final : public AudioDevice {
+ public:
+  ~SdlAudio() override { Close(); }
+
+  bool Open(int rate, AudioRenderFn render, void* user, std::string& error) override {
+    Close();
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      error = SDL_GetError();
+      return false;
+    }
+    render_ = render;
+    renderUser_ = user;
+    SDL_AudioSpec wanted{};
+    wanted.freq = rate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 2;
+    wanted.samples = AUDIO_BUFFER_FRAMES;
+    wanted.callback = Callback;
+    wanted.userdata = this;
+    SDL_AudioSpec obtained{};
+    // No changes allowed: SDL converts to whatever the device really plays.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device_ == 0) {
+      error = SDL_GetError();
+      if (error.empty()) error = "no sound device";
+      return false;
+    }
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+  }
+
+  void Lock() override {
+    if (device_ != 0) SDL_LockAudioDevice(device_);
+  }
+  void Unlock() override {
+    if (device_ != 0) SDL_UnlockAudioDevice(device_);
+  }
+  void Close() override {
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+  }
+
+  void TakePlayed(std::vector<int16_t>& frames) override {
+    std::lock_guard lock(playedMutex_);
+    frames.insert(frames.end(), played_.begin(), played_.end());
+    played_.clear();
+  }
+
+ private:
+  static void Callback(void* self, Uint8* stream, int bytes) {
+    auto* audio = static_cast<SdlAudio*>(self);
+    auto* frames = reinterpret_cast<int16_t*>(stream);
+    const int count = bytes / 4;
+    audio->render_(frames, count, audio->renderUser_);
+    // What the device plays is what is recorded.
+    std::lock_guard lock(audio->playedMutex_);
+    audio->played_.insert(audio->played_.end(), frames, frames + 2 * count);
+  }
+
+  SDL_AudioDeviceID device_ = 0;
+  AudioRenderFn render_ = nullptr;
+  void* renderUser_ = nullptr;
+  std::mutex playedMutex_;
+  std::vector<int16_t> played_;
+};
+
 class WindowHost final : public Host {
  public:
-  explicit WindowHost(const HostOptions& options) : options_(options) {
-    clock_gettime(CLOCK_MONOTONIC, &start_);
-  }
+  explicit WindowHost(const HostOptions& options) : options_(options) {}
   ~WindowHost() override { Shutdown(); }
+
+  Clock& HostClock() override { return clock_; }
+  Console& HostConsole() override { return console_; }
+  AudioDevice* HostAudio() override { return &audio_; }
 
   // SDL video, the (hidden) window and its renderer. False with a one-line reason on failure.
   bool Start(std::string& error) {
@@ -180,55 +247,16 @@ class WindowHost final : public Host {
     return true;
   }
 
-  // --- Time (demo thread) ---------------------------------------------------------------------
-
-  long double Now() override {
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long double>(now.tv_sec - start_.tv_sec) +
-           static_cast<long double>(now.tv_nsec - start_.tv_nsec) * 1e-9L;
-  }
-
-  void SleepUntil(long double t) override {
-    const long double sleepTo = t - SPIN_SECONDS;
-    if (Now() < sleepTo) {
-      constexpr int64_t NANOS = 1000000000;
-      const int64_t until = start_.tv_sec * NANOS + start_.tv_nsec +
-                            static_cast<int64_t>(sleepTo * static_cast<long double>(NANOS));
-      const timespec wake{static_cast<time_t>(until / NANOS), static_cast<long>(until % NANOS)};
-      while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &wake, nullptr) == EINTR) {
-      }
-    }
-    while (Now() < t) {
-#if defined(__x86_64__) || defined(__i386__)
-      __builtin_ia32_pause();
-#endif
-    }
-  }
-
-  TimeOfDay LocalTime() override {
-    timespec now;
-    clock_gettime(CLOCK_REALTIME, &now);
-    tm local{};
-    localtime_r(&now.tv_sec, &local);
-    TimeOfDay t;
-    t.hours = static_cast<uint8_t>(local.tm_hour);
-    t.minutes = static_cast<uint8_t>(local.tm_min);
-    t.seconds = static_cast<uint8_t>(std::min(local.tm_sec, 59));  // no leap second in DOS
-    t.hundredths = static_cast<uint8_t>(now.tv_nsec / 10000000L);
-    return t;
-  }
-
   // --- Pictures and keys (demo thread) --------------------------------------------------------
 
-  void OnRetrace(uint32_t number, bool latest) override {
-    if (!latest || windowClosed_.load()) return;
-    if (!ScanOutPicture(*scanned_)) return;
-    DumpPicture(options_, number, *scanned_);
+  bool WantsPicture() override { return !windowClosed_.load(); }
+
+  void ShowPicture(const Picture& picture) override {
     // In text mode nothing changes from one retrace to the next: hand over the change only.
-    if (!scanned_->graphics && handedOver_ && !handedGraphics_) return;
+    if (!picture.graphics && handedOver_ && !handedGraphics_) return;
     handedOver_ = true;
-    handedGraphics_ = scanned_->graphics;
+    handedGraphics_ = picture.graphics;
+    CopyPicture(picture, *scanned_);
     {
       std::lock_guard lock(pictureMutex_);
       std::swap(scanned_, handed_);
@@ -237,7 +265,7 @@ class WindowHost final : public Host {
     if (!pictureEventPending_.exchange(true)) PushEvent(pictureEvent_);
   }
 
-  void DeliverHostKeys() override {
+  void DeliverHostKeys(uint32_t /*retrace*/) override {
     {
       std::lock_guard lock(keyMutex_);
       std::vector<bool> releases;
@@ -250,50 +278,7 @@ class WindowHost final : public Host {
       for (int i = 0; i < key.bytes.count; ++i) DeliverKeyboardByte(key.bytes.bytes[i]);
     }
     delivering_.clear();
-    if (windowClosed_.load()) DeliverKeyboardByte(ESC_MAKE);
-  }
-
-  // --- Sound (demo thread; the callback runs on SDL's audio thread) ---------------------------
-
-  bool OpenAudio(int rate, AudioRenderFn render, void* user, std::string& error) override {
-    CloseAudio();
-    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      error = SDL_GetError();
-      return false;
-    }
-    render_ = render;
-    renderUser_ = user;
-    SDL_AudioSpec wanted{};
-    wanted.freq = rate;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = 2;
-    wanted.samples = AUDIO_BUFFER_FRAMES;
-    wanted.callback = AudioCallback;
-    wanted.userdata = this;
-    SDL_AudioSpec obtained{};
-    // No changes allowed: SDL converts to whatever the device really plays.
-    audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (audioDevice_ == 0) {
-      error = SDL_GetError();
-      if (error.empty()) error = "no sound device";
-      return false;
-    }
-    if (!options_.wavPath.empty() && !wav_.IsOpen()) wav_.Open(options_.wavPath, rate);
-    SDL_PauseAudioDevice(audioDevice_, 0);
-    return true;
-  }
-
-  void LockAudio() override {
-    if (audioDevice_ != 0) SDL_LockAudioDevice(audioDevice_);
-  }
-  void UnlockAudio() override {
-    if (audioDevice_ != 0) SDL_UnlockAudioDevice(audioDevice_);
-  }
-  void CloseAudio() override {
-    if (audioDevice_ == 0) return;
-    SDL_CloseAudioDevice(audioDevice_);
-    audioDevice_ = 0;
-    wav_.Close();
+    if (windowClosed_.load()) DeliverKeyboardByte(SCAN_ESC);
   }
 
   // --- Main thread ----------------------------------------------------------------------------
@@ -321,14 +306,18 @@ class WindowHost final : public Host {
     return exitCode;
   }
 
-  void Finish(int) override { Shutdown(); }
+  void Finish() override { Shutdown(); }
 
  private:
-  static void AudioCallback(void* self, Uint8* stream, int bytes) {
-    auto* host = static_cast<WindowHost*>(self);
-    host->render_(reinterpret_cast<int16_t*>(stream), bytes / 4, host->renderUser_);
-    // What the device plays is what --wav records.
-    host->wav_.Append(reinterpret_cast<const int16_t*>(stream), bytes / 4);
+  static void CopyPicture(const Picture& from, Picture& to) {
+    to.graphics = from.graphics;
+    to.width = from.width;
+    to.height = from.height;
+    const int size = from.width * from.height;
+    if (size > 0 && size <= MAX_PICTURE_WIDTH * MAX_PICTURE_HEIGHT) {
+      std::memcpy(to.pixels, from.pixels, static_cast<std::size_t>(size));
+    }
+    std::memcpy(to.palette, from.palette, sizeof to.palette);
   }
 
   void PushEvent(Uint32 type) {
@@ -478,7 +467,7 @@ class WindowHost final : public Host {
   }
 
   void Shutdown() {
-    CloseAudio();
+    audio_.Close();
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -490,7 +479,9 @@ class WindowHost final : public Host {
   }
 
   HostOptions options_;
-  timespec start_{};
+  WallClock clock_;
+  StandardConsole console_;
+  SdlAudio audio_;
   bool sdlStarted_ = false;
 
   // Main thread only.
@@ -524,12 +515,6 @@ class WindowHost final : public Host {
   std::vector<QueuedKey> keyQueue_;
   std::vector<QueuedKey> delivering_;  // demo thread
   std::atomic<bool> windowClosed_{false};
-
-  // Sound.
-  SDL_AudioDeviceID audioDevice_ = 0;
-  AudioRenderFn render_ = nullptr;
-  void* renderUser_ = nullptr;
-  WavWriter wav_;  // written on SDL's audio thread while the device is open
 };
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(ClosingPictureTest, FirstFrameDrawsAtSpinTimeOneHundredthAndPagesAlternat
 }
 
 TEST_F(ClosingPictureTest, EscAlreadyHeldGivesOneFrameAndTextMode) {
-  pc::DeliverKeyboardByte(cp::SCAN_ESC);
+  pc::DeliverKeyboardByte(pc::SCAN_ESC);
   modex::ResetFlipStats();
   cp::RunClosingPicture();
   EXPECT_EQ(modex::FlipCount(), 1u);
@@ -112,7 +112,7 @@ TEST_F(ClosingPictureTest, EscAlreadyHeldGivesOneFrameAndTextMode) {
 }
 
 TEST_F(ClosingPictureTest, SpinTimeCarriesOverARun) {
-  pc::DeliverKeyboardByte(cp::SCAN_ESC);
+  pc::DeliverKeyboardByte(pc::SCAN_ESC);
   cp::RunClosingPicture();
   cp::RunClosingPicture();
   EXPECT_EQ(static_cast<long double>(cp::spinTime),

@@ -74,7 +74,7 @@ bool RunFrame() {
 
   drawPage = static_cast<int16_t>(1 - drawPage);
   modex::SetActivePage(drawPage);
-  return pc::InPort(pc::PORT_KEYBOARD_DATA) == SCAN_ESC;
+  return pc::InPort(pc::PORT_KEYBOARD_DATA) == pc::SCAN_ESC;
 }
 
 void RunClosingPicture() {

@@ -28,7 +28,6 @@ inline constexpr long double SPIN_STEP = 0.01L;
 inline constexpr int16_t FIRST_CUBE_X = 100;
 inline constexpr int16_t SECOND_CUBE_X = 200;
 inline constexpr int16_t CUBE_COLOUR_BASE = 160;
-inline constexpr uint8_t SCAN_ESC = 1;
 
 extern int16_t drawPage;
 // Animation time in radians; zero at program start and never reset by the part.

@@ -32,7 +32,6 @@ bool RunFrame();
 inline constexpr int GLYPH_COUNT = 4;
 inline constexpr int CUBE_COUNT = 3;
 
-inline constexpr uint8_t SCAN_ESC = 1;
 inline constexpr uint16_t END_SONG_POSITION = 2;
 inline constexpr long double END_SCENE_PHASE = 50.0L;  // without music
 inline constexpr long double SCENE_PHASE_STEP = 0.04L;

@@ -254,7 +254,7 @@ bool RunFrame() {
     partEnded = true;
   }
 
-  if (pc::InPort(pc::PORT_KEYBOARD_DATA) == SCAN_ESC) return true;
+  if (pc::InPort(pc::PORT_KEYBOARD_DATA) == pc::SCAN_ESC) return true;
   return musicPlays ? songPosition == END_SONG_POSITION : partEnded;
 }
 

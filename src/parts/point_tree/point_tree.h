@@ -29,7 +29,6 @@ bool RunFrame();
 // ---------------------------------------------------------------------------------------------
 // Scene and timeline
 
-inline constexpr uint8_t SCAN_ESC = 1;
 inline constexpr int16_t FRAME_COUNT = 1150;  // the part ends when scrollCounter reaches it
 
 // 320 x 200 in mode 0 with two pages of 80 bytes x 200 rows.

@@ -1,0 +1,52 @@
+// The DOS console behind the host: where prompts go and answers come from. Natively that is
+// standard output and standard input; tests and the web page give a script of answer lines.
+// A read waits for a whole line but gives up when the machine's stop flag is raised.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace pc::detail {
+
+enum class ReadResult { kLine, kEnd, kStopped };
+
+class Console {
+ public:
+  virtual ~Console() = default;
+  virtual void Write(std::string_view text) = 0;
+  // One line without its end (a trailing CR is dropped too). kEnd at the end of input; kStopped
+  // when the stop flag was raised while waiting.
+  virtual ReadResult ReadLine(std::string& line) = 0;
+};
+
+// Standard output, and standard input read straight from descriptor 0, so that a wait for a
+// line can watch the stop flag.
+class StandardConsole final : public Console {
+ public:
+  void Write(std::string_view text) override;
+  ReadResult ReadLine(std::string& line) override;
+
+ private:
+  std::string pending_;  // read from the descriptor, not yet handed out
+  bool ended_ = false;
+};
+
+// Answers from a script (lines separated by '\n'); what is written is kept.
+class ScriptedConsole final : public Console {
+ public:
+  explicit ScriptedConsole(std::string input) : input_(std::move(input)) {}
+  void Write(std::string_view text) override { output_ += text; }
+  ReadResult ReadLine(std::string& line) override;
+  const std::string& Output() const { return output_; }
+
+ private:
+  std::string input_;
+  std::size_t position_ = 0;
+  std::string output_;
+};
+
+// Whether the stop flag is raised (machine.cpp).
+bool StopRequested();
+
+}  // namespace pc::detail

@@ -1,0 +1,96 @@
+// Recorders: what a run writes down (picture dumps, the WAV, later video, picture hashes,
+// progress). The machine owns them and feeds them, the same way in every host: the picture of a
+// retrace from its one scan-out, the mix as the sound card plays it. All calls come from the
+// thread that runs the program; a host with an audio thread of its own hands the played sound
+// over at each retrace.
+//
+// Every output is opened before the program starts (Open), so that a bad path is reported before
+// the first prompt; a write that fails later makes the call return false, and the machine ends
+// the run with exit code 1. Errors are one line that names the output and says why.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/pc.h"
+
+namespace pc::detail {
+
+class Recorder {
+ public:
+  virtual ~Recorder() = default;
+
+  // Opens the output. False with a one-line reason on failure.
+  virtual bool Open(std::string& error) = 0;
+  // Whether the picture of retrace `number` is wanted (the machine scans out only when someone
+  // wants the picture).
+  virtual bool WantsPicture(uint32_t /*number*/) const { return false; }
+  // The picture scanned out at retrace `number` (graphics or text mode).
+  virtual bool Picture(uint32_t /*number*/, const pc::Picture& /*picture*/,
+                       std::string& /*error*/) {
+    return true;
+  }
+  // `count` frames of the mix, interleaved signed 16-bit left and right, at `rate` Hz.
+  virtual bool Audio(const int16_t* /*frames*/, int /*count*/, int /*rate*/,
+                     std::string& /*error*/) {
+    return true;
+  }
+  // The run is over (however it ended): completes and closes the output.
+  virtual bool Finish(std::string& error) = 0;
+};
+
+using RetraceRanges = std::vector<std::pair<uint32_t, uint32_t>>;
+
+// --dump-frames: each wanted retrace in graphics mode as DIR/NNNNNN.png, an 8-bit indexed PNG
+// whose palette is the DAC expanded as (v << 2) | (v >> 4). Open makes the folder (with its
+// parents). `at` empty = every retrace.
+class PngDumper final : public Recorder {
+ public:
+  PngDumper(std::string dir, RetraceRanges at) : dir_(std::move(dir)), at_(std::move(at)) {}
+  bool Open(std::string& error) override;
+  bool WantsPicture(uint32_t number) const override;
+  bool Picture(uint32_t number, const pc::Picture& picture, std::string& error) override;
+  bool Finish(std::string&) override { return true; }
+
+ private:
+  std::string dir_;
+  RetraceRanges at_;
+};
+
+// --wav: the mix as a RIFF/WAVE file, 16-bit stereo. The header is written at Open (no frames)
+// and brought up to date at least once a second of sound, so a run that is killed outright
+// still leaves a file that players read up to that point.
+class WavWriter final : public Recorder {
+ public:
+  explicit WavWriter(std::string path) : path_(std::move(path)) {}
+  ~WavWriter() override;
+  bool Open(std::string& error) override;
+  bool Audio(const int16_t* frames, int count, int rate, std::string& error) override;
+  bool Finish(std::string& error) override;
+
+  static constexpr int DEFAULT_RATE = 44100;
+
+ private:
+  bool WriteHeader();
+  bool Fail(std::string& error);
+
+  std::string path_;
+  std::FILE* file_ = nullptr;
+  int rate_ = DEFAULT_RATE;
+  uint32_t dataBytes_ = 0;
+  uint32_t framesSinceHeader_ = 0;
+  std::vector<unsigned char> bytes_;
+};
+
+// The recorders the options ask for, in a fixed order (dumps, then the WAV).
+std::vector<std::unique_ptr<Recorder>> MakeRecorders(const HostOptions& options);
+
+// Writes an 8-bit indexed PNG; the palette is the DAC expanded as (v << 2) | (v >> 4).
+// False with errno set (or EIO) on failure.
+bool WriteIndexedPng(const std::string& path, const pc::Picture& picture);
+
+}  // namespace pc::detail
