@@ -171,13 +171,13 @@ TEST_F(ChessboardTest, FadeInOneLevelAFrameThenFadeOutAfter400Ticks) {
 
 TEST_F(ChessboardTest, EscEndsThePartAtTheEndOfItsFirstFrameWithoutFadeOut) {
   FreshScene();
-  pc::DeliverKeyboardByte(SCAN_ESC);
+  pc::DeliverKeyboardByte(pc::SCAN_ESC);
   EXPECT_TRUE(RunFrame());
   EXPECT_EQ(fadeLevel, 63);
   // A press released before the frame ends is not seen.
   FreshScene();
-  pc::DeliverKeyboardByte(SCAN_ESC);
-  pc::DeliverKeyboardByte(SCAN_ESC | 0x80);
+  pc::DeliverKeyboardByte(pc::SCAN_ESC);
+  pc::DeliverKeyboardByte(pc::SCAN_ESC | 0x80);
   EXPECT_FALSE(RunFrame());
 }
 

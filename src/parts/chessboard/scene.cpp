@@ -111,7 +111,7 @@ bool RunFrame() {
 
   modex::SetActivePage(partActivePage);
 
-  return pc::InPort(pc::PORT_KEYBOARD_DATA) == SCAN_ESC || ElapsedTicks() >= PART_TICKS;
+  return pc::InPort(pc::PORT_KEYBOARD_DATA) == pc::SCAN_ESC || ElapsedTicks() >= PART_TICKS;
 }
 
 void RunChessboard() {
