@@ -127,3 +127,31 @@ void BM_RendererClosingCube(benchmark::State& state) {
 BENCHMARK(BM_RendererClosingCube);
 
 }  // namespace
+
+namespace {
+
+// The toolkit's correctly rounded sine (binary128 inside) against the C library's sinl, over
+// arguments the motion curves use.
+void BM_ToolkitSin(benchmark::State& state) {
+  toolkit::Extended x = 0.1L, sum = 0.0L;
+  for (auto _ : state) {
+    sum += toolkit::Sin(x);
+    x += 0.37L;
+    if (x > 200.0L) x = 0.1L;
+  }
+  benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_ToolkitSin);
+
+void BM_LibcSinl(benchmark::State& state) {
+  toolkit::Extended x = 0.1L, sum = 0.0L;
+  for (auto _ : state) {
+    sum += sinl(x);
+    x += 0.37L;
+    if (x > 200.0L) x = 0.1L;
+  }
+  benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_LibcSinl);
+
+}  // namespace

@@ -58,8 +58,10 @@ int32_t Round(long double x);
 // elementary functions below, never the C library's directly.
 using Extended = long double;
 
-inline Extended Sin(Extended x) { return sinl(x); }
-inline Extended Cos(Extended x) { return cosl(x); }
+// Sine and cosine of radians, correctly rounded to the extended format (the toolkit's own, so
+// every build gives the same bits). Infinity and NaN give NaN.
+Extended Sin(Extended x);
+Extended Cos(Extended x);
 // A negative argument is an invalid operation: error 207.
 Extended Sqrt(Extended x);
 // a / b in extended precision. A finite non-zero value over 0 ends the program with error 200;
