@@ -3,6 +3,7 @@
 #include "parts/chessboard/chessboard.h"
 #include "parts/closing_picture/closing_picture.h"
 #include "parts/cube_letters/cube_letters.h"
+#include "parts/greetings/greetings.h"
 #include "parts/logo_cubes/logo_cubes.h"
 #include "parts/point_tree/point_tree.h"
 
@@ -17,7 +18,7 @@ const PartEntry PART_SEQUENCE[PART_COUNT] = {
     {'D', "cube_letters", cube_letters::RunCubeLetters},
     {'E', "morphing_dots", nullptr},
     {'F', "spinning_solids", nullptr},
-    {'G', "greetings", nullptr},
+    {'G', "greetings", greetings::RunGreetings},
     {'H', "closing_picture", closing_picture::RunClosingPicture},
 };
 // clang-format on

@@ -1,0 +1,158 @@
+// The dots of the greetings: a random cloud, a torus of small rings, the title word made of dots
+// and a star field, all in the work buffers pointX, pointY, pointZ. DrawPointRange plots a dot
+// only where the pixel it lands on still has one of the two colours of its mode: the cube fills
+// its faces in 200..205 just before the clouds are drawn, so each cloud shows only through its
+// own pair of opposite faces, as through windows; the stars show only where the page is empty.
+#include "driver/work_buffers.h"
+#include "modex/modex.h"
+#include "modex/vga.h"
+#include "parts/draw_text.h"
+#include "parts/greetings/greetings.h"
+#include "toolkit3d/fillers.h"
+#include "toolkit3d/numbers.h"
+
+namespace greetings {
+
+using driver::pointX;
+using driver::pointY;
+using driver::pointZ;
+using toolkit::Extended;
+using toolkit::Round;
+using toolkit::Trunc;
+
+const char TITLE_WORD[] = "VELMORA";
+bool titleWordMask[TITLE_COLUMNS + 1][TITLE_ROWS + 1];
+
+int16_t angleX = 0, angleY = 0, angleZ = 0;
+int16_t centreX = 0, centreY = 0;
+double pointScale = 0.0;
+
+namespace {
+
+// The random cloud fills a cube of side 100, the stars one of side 200, both about the origin.
+constexpr uint16_t CLOUD_SPAN = 100;
+constexpr int16_t CLOUD_HALF = 50;
+constexpr uint16_t STAR_SPAN = 200;
+constexpr int16_t STAR_HALF = 100;
+
+// The torus: 20 rings of 10 dots; ring j's centre lies on a circle of radius 20 at angle j / 2.3
+// (radians), each ring has radius 10 across and 15 deep. The ring and dot numbers themselves are
+// the angles, in radians.
+constexpr int RING_COUNT = 20;
+constexpr int RING_DOTS = 10;
+constexpr long double RING_CIRCLE_RADIUS = 20.0L;
+constexpr long double RING_SPACING_DIVISOR = 2.3L;
+constexpr long double RING_RADIUS = 10.0L;
+constexpr long double RING_DEPTH = 15.0L;
+
+// The title word is drawn with its top-left corner at (1, 1) in colour 1, sampled back and laid
+// out in the plane x = 1: its columns along y (centred near column 24), its rows along z.
+constexpr int16_t TITLE_X = 1, TITLE_Y = 1;
+constexpr uint8_t TITLE_COLOUR = 1;
+constexpr int16_t TITLE_CENTRE_COLUMN = 24;
+constexpr int16_t WORD_PLANE_X = 1;
+
+inline int16_t Offset(uint16_t value, int16_t half) {
+  return static_cast<int16_t>(static_cast<int16_t>(value) - half);
+}
+
+}  // namespace
+
+void BuildGreetPoints() {
+  for (int i = CLOUD_FIRST; i <= CLOUD_LAST; ++i) {
+    pointX[i] = Offset(toolkit::Random(CLOUD_SPAN), CLOUD_HALF);
+    pointY[i] = Offset(toolkit::Random(CLOUD_SPAN), CLOUD_HALF);
+    pointZ[i] = Offset(toolkit::Random(CLOUD_SPAN), CLOUD_HALF);
+  }
+
+  int k = RINGS_FIRST;
+  for (int j = 1; j <= RING_COUNT; ++j) {
+    const double ox = RING_CIRCLE_RADIUS * toolkit::Cos(j / RING_SPACING_DIVISOR);
+    const double oy = RING_CIRCLE_RADIUS * toolkit::Sin(j / RING_SPACING_DIVISOR);
+    for (int m = 1; m <= RING_DOTS; ++m) {
+      const Extended across = RING_RADIUS * toolkit::Cos(m);
+      pointX[k] = static_cast<int16_t>(Round(across * toolkit::Cos(j) + ox));
+      pointY[k] = static_cast<int16_t>(Round(across * toolkit::Sin(j) + oy));
+      pointZ[k] = static_cast<int16_t>(Round(RING_DEPTH * toolkit::Sin(m)));
+      ++k;
+    }
+  }
+
+  parts::DrawText(TITLE_WORD, TITLE_X, TITLE_Y, TITLE_COLOUR);
+  for (int x = 1; x <= TITLE_COLUMNS; ++x) {
+    for (int y = 1; y <= TITLE_ROWS; ++y) {
+      titleWordMask[x][y] = modex::GetPixel(static_cast<int16_t>(x), static_cast<int16_t>(y)) != 0;
+    }
+  }
+  for (int i = WORD_FIRST; i <= WORD_LAST; ++i) pointX[i] = pointY[i] = pointZ[i] = 0;
+  k = WORD_FIRST;
+  for (int x = 1; x <= TITLE_COLUMNS; ++x) {
+    for (int y = 1; y <= TITLE_ROWS; ++y) {
+      if (titleWordMask[x][y]) {
+        ++k;
+        pointY[k] = static_cast<int16_t>(2 * (x - TITLE_CENTRE_COLUMN) + 1);
+        pointZ[k] = static_cast<int16_t>(2 * (TITLE_ROWS - y));
+      }
+      pointX[k] = WORD_PLANE_X;
+    }
+  }
+
+  for (int i = STARS_FIRST; i <= STARS_LAST; ++i) {
+    pointX[i] = Offset(toolkit::Random(STAR_SPAN), STAR_HALF);
+    pointY[i] = Offset(toolkit::Random(STAR_SPAN), STAR_HALF);
+    pointZ[i] = Offset(toolkit::Random(STAR_SPAN), STAR_HALF);
+  }
+}
+
+bool IsWindowColour(uint8_t colour, int16_t mode) {
+  switch (mode) {
+    case MODE_STARS:
+      return colour == 0;
+    case MODE_CLOUD:
+      return colour == CUBE_COLOUR_BASE + 0 || colour == CUBE_COLOUR_BASE + 5;
+    case MODE_RINGS:
+      return colour == CUBE_COLOUR_BASE + 1 || colour == CUBE_COLOUR_BASE + 3;
+    case MODE_WORD:
+      return colour == CUBE_COLOUR_BASE + 4 || colour == CUBE_COLOUR_BASE + 2;
+    default:
+      return false;
+  }
+}
+
+void PutPixelOnPage(int16_t x, int16_t y, uint8_t colour) {
+  if (x < 0 || x >= SCREEN_WIDTH || y < 0 || y >= SCREEN_HEIGHT) return;
+  const auto address = static_cast<uint16_t>(drawPage * toolkit::PAGE_BYTES_200 +
+                                             y * toolkit::POLYGON_BYTES_PER_ROW + x / 4);
+  vga::Out16(vga::PORT_SEQUENCER_INDEX,
+             static_cast<uint16_t>(vga::SEQ_MAP_MASK | (1u << (x & 3)) << 8));
+  vga::WriteMemory(address, colour);
+}
+
+void DrawPointRange(int16_t first, int16_t last, int16_t colourBase, int16_t mode) {
+  const Extended cosX = toolkit::CosTable[angleX], sinX = toolkit::SinTable[angleX];
+  const Extended cosY = toolkit::CosTable[angleY], sinY = toolkit::SinTable[angleY];
+  const Extended cosZ = toolkit::CosTable[angleZ], sinZ = toolkit::SinTable[angleZ];
+  const Extended scale = pointScale;
+  for (int i = first; i <= last; ++i) {
+    const Extended x = pointX[i], y = pointY[i], z = pointZ[i];
+    const auto x1 = static_cast<int16_t>(Round(x * cosY - z * sinY));
+    const auto z1 = static_cast<int16_t>(Round(x * sinY + z * cosY));
+    const auto x2 = static_cast<int16_t>(Round(x1 * cosZ + y * sinZ));
+    const Extended y2 = y * cosZ - x1 * sinZ;  // not rounded
+    const auto y3 = static_cast<int16_t>(Round(y2 * cosX + z1 * sinX));
+    const auto z3 = static_cast<int16_t>(Round(z1 * cosX - y2 * sinX));
+    // Larger z is nearer the eye, which sits POINT_EYE_DISTANCE in front of the origin.
+    const Extended d = z3 - POINT_EYE_DISTANCE;
+    const auto sx = static_cast<int16_t>(Trunc(
+        toolkit::Divide(-POINT_EYE_DISTANCE * static_cast<Extended>(x2), d) * scale + centreX));
+    const auto sy = static_cast<int16_t>(Trunc(
+        toolkit::Divide(-POINT_EYE_DISTANCE * static_cast<Extended>(y3), d) * scale + centreY));
+    const uint8_t v = modex::GetPixel(sx, sy);
+    if (!IsWindowColour(v, mode)) continue;
+    // floor(z3 / 4): an arithmetic shift rounds toward minus infinity.
+    const int16_t shade = static_cast<int16_t>(z3 >> 2);
+    PutPixelOnPage(sx, sy, static_cast<uint8_t>(colourBase + shade));
+  }
+}
+
+}  // namespace greetings
