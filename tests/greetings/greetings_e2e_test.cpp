@@ -35,36 +35,28 @@ std::optional<long> Field(const std::string& line, const std::string& name) {
 // ESC held after the whole demo has had time to reach the end part.
 constexpr const char* LATE_ESC = "--hold-esc-from 20000";
 
-TEST(GreetingsEndToEnd, SilentRunShows1750FramesOneRetraceEach) {
-  TempDir dir;
-  const auto result = RunDemo(dir, std::string("--headless --trace t.jsonl ") + LATE_ESC, "n\n");
-  ASSERT_EQ(result.exitCode, 0) << result.err;
-  const std::string g = PartLine(ReadText(dir / "t.jsonl"), 'G');
+TEST(GreetingsEndToEnd, SilentRunShows1750FramesAndEscFromItsFirstRetraceOnlyOne) {
+  TempDir first;
+  const auto full = RunDemo(first, std::string("--headless --trace t.jsonl ") + LATE_ESC, "n\n");
+  ASSERT_EQ(full.exitCode, 0) << full.err;
+  const std::string g = PartLine(ReadText(first / "t.jsonl"), 'G');
   ASSERT_NE(g, "");
   EXPECT_NE(g.find("\"name\":\"greetings\""), std::string::npos) << g;
   EXPECT_EQ(Field(g, "frames"), 1750) << g;
   // The set-up waits for no retrace: each frame flips at the next one.
-  EXPECT_EQ(*Field(g, "last_retrace") - *Field(g, "first_retrace"), 1749) << g;
-  EXPECT_NE(PartLine(ReadText(dir / "t.jsonl"), 'H'), "");
-}
-
-TEST(GreetingsEndToEnd, EscHeldFromItsFirstRetraceEndsItAfterOneFrame) {
-  TempDir first;
-  ASSERT_EQ(RunDemo(first, std::string("--headless --trace t.jsonl ") + LATE_ESC, "n\n").exitCode,
-            0);
-  const std::string full = PartLine(ReadText(first / "t.jsonl"), 'G');
-  ASSERT_NE(full, "");
-  const long start = *Field(full, "first_retrace");
+  const long start = *Field(g, "first_retrace");
+  EXPECT_EQ(*Field(g, "last_retrace") - start, 1749) << g;
+  EXPECT_NE(PartLine(ReadText(first / "t.jsonl"), 'H'), "");
 
   TempDir dir;
   const auto result =
       RunDemo(dir, "--headless --trace t.jsonl --hold-esc-from " + std::to_string(start), "n\n");
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const std::string trace = ReadText(dir / "t.jsonl");
-  const std::string g = PartLine(trace, 'G');
-  ASSERT_NE(g, "");
-  EXPECT_EQ(Field(g, "frames"), 1) << g;
-  EXPECT_EQ(Field(g, "last_retrace"), start) << g;
+  const std::string escaped = PartLine(trace, 'G');
+  ASSERT_NE(escaped, "");
+  EXPECT_EQ(Field(escaped, "frames"), 1) << escaped;
+  EXPECT_EQ(Field(escaped, "last_retrace"), start) << escaped;
   // The end part follows and, with ESC still held, ends after its first frame.
   const std::string h = PartLine(trace, 'H');
   ASSERT_NE(h, "");

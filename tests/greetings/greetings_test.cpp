@@ -24,30 +24,34 @@ using namespace greetings;
 constexpr int BYTES_PER_ROW = 80;
 constexpr int PAGE_BYTES = 16000;
 
+// In the model's interleaved memory an unchained 320 x 200 page is one run of 64000 bytes, row
+// by row, pixel (x, y) at 320 y + x.
+const uint8_t* PageStart(int page) { return vga::Memory() + 4 * PAGE_BYTES * page; }
+
 uint8_t PagePixel(int page, int x, int y) {
-  return vga::Plane(x % 4, static_cast<uint16_t>(page * PAGE_BYTES + y * BYTES_PER_ROW + x / 4));
+  EXPECT_EQ(
+      PageStart(page)[y * 4 * BYTES_PER_ROW + x],
+      vga::Plane(x % 4, static_cast<uint16_t>(page * PAGE_BYTES + y * BYTES_PER_ROW + x / 4)));
+  return PageStart(page)[y * 4 * BYTES_PER_ROW + x];
 }
 
 std::vector<uint8_t> PageBytes(int page) {
-  std::vector<uint8_t> pixels;
-  pixels.reserve(SCREEN_WIDTH * SCREEN_HEIGHT);
-  for (int y = 0; y < SCREEN_HEIGHT; ++y) {
-    for (int x = 0; x < SCREEN_WIDTH; ++x) pixels.push_back(PagePixel(page, x, y));
-  }
-  return pixels;
+  return {PageStart(page), PageStart(page) + SCREEN_WIDTH * SCREEN_HEIGHT};
 }
 
-// Pixels of page `page` whose colour lies in lo..hi, within columns x0..x1.
-int CountColours(int page, int lo, int hi, int x0 = 0, int x1 = SCREEN_WIDTH - 1) {
+// Pixels of a picture (row by row, 320 wide) whose colour lies in lo..hi, within columns x0..x1.
+int CountColours(const std::vector<uint8_t>& pixels, int lo, int hi, int x0 = 0,
+                 int x1 = SCREEN_WIDTH - 1) {
   int count = 0;
   for (int y = 0; y < SCREEN_HEIGHT; ++y) {
     for (int x = x0; x <= x1; ++x) {
-      const int v = PagePixel(page, x, y);
+      const int v = pixels[y * SCREEN_WIDTH + x];
       if (v >= lo && v <= hi) ++count;
     }
   }
   return count;
 }
+int CountColours(int page, int lo, int hi) { return CountColours(PageBytes(page), lo, hi); }
 
 // The page the frame that just ended drew on.
 int DrawnPage() { return 1 - drawPage; }
@@ -58,8 +62,8 @@ constexpr int WINDOW_LO = 200, WINDOW_HI = 205;
 constexpr int PYRAMID_ONLY_LO = 1, PYRAMID_ONLY_HI = 7;  // no dot or letter is darker than 8
 
 // Pixels of the pyramid's colours: its faces' sums 1..8 and 210..218 (a star may have one too).
-int CountPyramidColours(int page) {
-  return CountColours(page, 1, 8) + CountColours(page, 210, 218);
+int CountPyramidColours(const std::vector<uint8_t>& pixels) {
+  return CountColours(pixels, 1, 8) + CountColours(pixels, 210, 218);
 }
 
 class GreetingsTest : public ::testing::Test {
@@ -266,7 +270,7 @@ class GreetingsRunTest : public GreetingsTest {
       FrameRecord r{};
       r.scrollPosBefore = scrollPos;
       ended = RunFrame();
-      const int page = DrawnPage();
+      const std::vector<uint8_t> page = PageBytes(DrawnPage());
       r.scrollPosAfter = scrollPos;
       r.cubeShiftX = cubeShiftX;
       r.greetPhase = greetPhase;
@@ -412,7 +416,7 @@ TEST_F(GreetingsTest, CloudDotsShowOnlyThroughTheirOwnFacesOfTheCube) {
     centreX = static_cast<int16_t>(100 + 5 * turn);
     centreY = 100;
     angleX = static_cast<int16_t>(30 * turn - 360);
-    angleY = static_cast<int16_t>(-17 * turn);
+    angleY = static_cast<int16_t>(-15 * turn);
     angleZ = static_cast<int16_t>(360 - 29 * turn);
     DrawWindowCube(0.3L * turn, 0.7L * turn + 0.2L, 1.1L * turn - 0.4L, 36);
     const std::vector<uint8_t> cube = PageBytes(0);
