@@ -362,7 +362,7 @@ TEST_F(GreetingsRunTest, FirstLetterEntersInFrame24AndTheLastLeavesAfterFrame164
 // ESC
 
 TEST_F(GreetingsTest, EscHeldAtTheStartEndsThePartAfterTheFirstFrame) {
-  pc::DeliverKeyboardByte(SCAN_ESC);
+  pc::DeliverKeyboardByte(pc::SCAN_ESC);
   modex::ResetFlipStats();
   RunGreetings();
   EXPECT_EQ(modex::FlipCount(), 1u);
