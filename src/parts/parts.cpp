@@ -6,6 +6,7 @@
 #include "parts/greetings/greetings.h"
 #include "parts/logo_cubes/logo_cubes.h"
 #include "parts/point_tree/point_tree.h"
+#include "parts/spinning_solids/spinning_solids.h"
 
 namespace parts {
 
@@ -17,7 +18,7 @@ const PartEntry PART_SEQUENCE[PART_COUNT] = {
     {'C', "point_tree", point_tree::RunPointTree},
     {'D', "cube_letters", cube_letters::RunCubeLetters},
     {'E', "morphing_dots", nullptr},
-    {'F', "spinning_solids", nullptr},
+    {'F', "spinning_solids", spinning_solids::RunSpinningSolids},
     {'G', "greetings", greetings::RunGreetings},
     {'H', "closing_picture", closing_picture::RunClosingPicture},
 };

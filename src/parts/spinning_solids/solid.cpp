@@ -1,0 +1,127 @@
+// The solid of the current scene: per-axis scales and three angles from solidTime, the turn and
+// perspective of every vertex (nothing is shared between triangles), a depth key per triangle,
+// a quicksort on the keys and the filled triangles on the even rows, farthest first. There is
+// no back-face test: every triangle is filled, edge-on or from behind, and only the order decides
+// what covers what. The colour of a triangle is its own number.
+#include <utility>
+
+#include "parts/spinning_solids/spinning_solids.h"
+#include "toolkit3d/fillers.h"
+#include "toolkit3d/numbers.h"
+
+namespace spinning_solids {
+
+using toolkit::CosTable;
+using toolkit::Extended;
+using toolkit::Round;
+using toolkit::SinTable;
+using toolkit::Trunc;
+
+int16_t screenX[MAX_TRIANGLES + 1][4];
+int16_t screenY[MAX_TRIANGLES + 1][4];
+int16_t screenZ[MAX_TRIANGLES + 1][4];
+int16_t depthKey[MAX_TRIANGLES + 1];
+int16_t drawOrder[MAX_TRIANGLES + 1];
+int16_t angleX = 0, angleY = 0, angleZ = 0;
+double scaleX = 0, scaleY = 0, scaleZ = 0;
+
+namespace {
+
+constexpr int16_t ANGLE_RANGE = 360;  // the angles swing over the whole table, -360..360
+
+// Scene 1's pulse: scale = amplitude * (cos or sin)(rate * t) + middle, per axis.
+constexpr Extended PULSE_X_AMPLITUDE = 0.2L, PULSE_X_MIDDLE = 1.7L;
+constexpr int PULSE_X_RATE = 13;
+constexpr Extended PULSE_Y_AMPLITUDE = 0.2L, PULSE_Y_MIDDLE = 1.7L;
+constexpr int PULSE_Y_RATE = 12;
+constexpr Extended PULSE_Z_AMPLITUDE = 0.5L, PULSE_Z_MIDDLE = 1.5L;
+constexpr int PULSE_Z_RATE = 15;
+// The stars keep one size.
+constexpr double STAR_SCALE = 2.0;
+
+int16_t Store16(int32_t v) { return static_cast<int16_t>(v); }
+
+// Vertex v of triangle j: scaled per axis, turned about y, then z, then x (each turn rounded to
+// whole units), and projected from the eye at EYE_DISTANCE on +z.
+void TransformVertex(int j, int v, Extended cosX, Extended sinX, Extended cosY, Extended sinY,
+                     Extended cosZ, Extended sinZ) {
+  const ModelVertex& m = solidModel[j].v[v - 1];
+  const Extended X = m.x * static_cast<Extended>(scaleX);
+  const Extended Y = m.y * static_cast<Extended>(scaleY);
+  const Extended Z = m.z * static_cast<Extended>(scaleZ);
+
+  const int16_t x1 = Store16(Round(cosY * X - sinY * Z));
+  const int16_t z1 = Store16(Round(sinY * X + cosY * Z));
+  const int16_t x2 = Store16(Round(x1 * cosZ + sinZ * Y));
+  const int16_t y1 = Store16(Round(cosZ * Y - x1 * sinZ));
+  const int16_t z2 = Store16(Round(z1 * cosX - y1 * sinX));
+  const int16_t y2 = Store16(Round(z1 * sinX + y1 * cosX));
+
+  // Both solids stay well inside the eye distance (their farthest vertex is about 110 units
+  // from the origin), so the divisor is always positive.
+  const Extended depth = EYE_DISTANCE - z2;
+  screenX[j][v] = Store16(Trunc(toolkit::Divide(EYE_DISTANCE * x2, depth)));
+  screenY[j][v] = Store16(Trunc(toolkit::Divide(EYE_DISTANCE * y2, depth)));
+  screenZ[j][v] = z2;
+}
+
+}  // namespace
+
+void SortByDepth(int16_t first, int16_t last) {
+  int16_t i = first;
+  int16_t j = last;
+  const int16_t pivot = depthKey[(first + last) / 2];
+  do {
+    while (depthKey[i] < pivot) ++i;
+    while (pivot < depthKey[j]) --j;
+    if (i <= j) {
+      std::swap(depthKey[i], depthKey[j]);
+      std::swap(drawOrder[i], drawOrder[j]);
+      ++i;
+      --j;
+    }
+  } while (i <= j);
+  if (first < j) SortByDepth(first, j);
+  if (i < last) SortByDepth(i, last);
+}
+
+void DrawSolid() {
+  const Extended t = solidTime;
+  angleY = Store16(Trunc(ANGLE_RANGE * toolkit::Cos(t)));
+  angleX = Store16(Trunc(ANGLE_RANGE * toolkit::Cos(t + 2)));
+  angleZ = Store16(Trunc(ANGLE_RANGE * toolkit::Sin(t)));
+
+  if (scene == 1) {
+    scaleX = PULSE_X_AMPLITUDE * toolkit::Cos(PULSE_X_RATE * t) + PULSE_X_MIDDLE;
+    scaleY = PULSE_Y_AMPLITUDE * toolkit::Sin(PULSE_Y_RATE * t) + PULSE_Y_MIDDLE;
+    scaleZ = PULSE_Z_AMPLITUDE * toolkit::Cos(PULSE_Z_RATE * t) + PULSE_Z_MIDDLE;
+  } else {
+    scaleX = scaleY = scaleZ = STAR_SCALE;
+  }
+
+  const Extended cosX = CosTable[angleX], sinX = SinTable[angleX];
+  const Extended cosY = CosTable[angleY], sinY = SinTable[angleY];
+  const Extended cosZ = CosTable[angleZ], sinZ = SinTable[angleZ];
+  for (int j = 1; j <= triangleCount; ++j) {
+    for (int v = 1; v <= 3; ++v) TransformVertex(j, v, cosX, sinX, cosY, sinY, cosZ, sinZ);
+  }
+
+  for (int j = 1; j <= triangleCount; ++j) {
+    depthKey[j] = static_cast<int16_t>((screenZ[j][1] + screenZ[j][2] + screenZ[j][3]) / 3);
+    drawOrder[j] = static_cast<int16_t>(j);
+  }
+  if (triangleCount > 0) SortByDepth(1, triangleCount);
+
+  for (int k = 1; k <= triangleCount; ++k) {
+    const int n = drawOrder[k];
+    toolkit::FillTriangle400(static_cast<int16_t>(screenX[n][1] + ORIGIN_X),
+                             static_cast<int16_t>(screenY[n][1] + centreY),
+                             static_cast<int16_t>(screenX[n][2] + ORIGIN_X),
+                             static_cast<int16_t>(screenY[n][2] + centreY),
+                             static_cast<int16_t>(screenX[n][3] + ORIGIN_X),
+                             static_cast<int16_t>(screenY[n][3] + centreY),
+                             static_cast<int16_t>(n));
+  }
+}
+
+}  // namespace spinning_solids
