@@ -99,13 +99,20 @@ void DrawSolid() {
     scaleX = scaleY = scaleZ = STAR_SCALE;
   }
 
+  TransformSolid();
+  DrawSortedSolid();
+}
+
+void TransformSolid() {
   const Extended cosX = CosTable[angleX], sinX = SinTable[angleX];
   const Extended cosY = CosTable[angleY], sinY = SinTable[angleY];
   const Extended cosZ = CosTable[angleZ], sinZ = SinTable[angleZ];
   for (int j = 1; j <= triangleCount; ++j) {
     for (int v = 1; v <= 3; ++v) TransformVertex(j, v, cosX, sinX, cosY, sinY, cosZ, sinZ);
   }
+}
 
+void DrawSortedSolid() {
   for (int j = 1; j <= triangleCount; ++j) {
     depthKey[j] = static_cast<int16_t>((screenZ[j][1] + screenZ[j][2] + screenZ[j][3]) / 3);
     drawOrder[j] = static_cast<int16_t>(j);

@@ -116,8 +116,13 @@ extern double scaleX, scaleY, scaleZ;
 // by +12 on all three axes, 48 triangles.
 void LoadSolidModel(int16_t s);
 // Turns, projects, sorts and fills the current solid on the active page at (160, centreY), each
-// triangle in the palette entry of its own number, farthest first.
+// triangle in the palette entry of its own number, farthest first: the angles and scales from
+// solidTime, then TransformSolid and DrawSortedSolid.
 void DrawSolid();
+// The screen offsets and depths of every vertex from the current angles and scales.
+void TransformSolid();
+// Depth keys from the screen depths, the sort, and the triangles filled in the sorted order.
+void DrawSortedSolid();
 // Quicksort of depthKey[first..last] into ascending order, drawOrder exchanged alongside.
 void SortByDepth(int16_t first, int16_t last);
 
