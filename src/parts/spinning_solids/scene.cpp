@@ -207,7 +207,7 @@ bool RunFrame() {
   DrawSolid();
   modex::SetActivePage(nextPage);
 
-  if (pc::InPort(pc::PORT_KEYBOARD_DATA) == SCAN_ESC) return true;
+  if (pc::InPort(pc::PORT_KEYBOARD_DATA) == pc::SCAN_ESC) return true;
   return TicksSinceSceneStart() > PART_END_AFTER;
 }
 

@@ -30,8 +30,6 @@ bool RunFrame();
 // ---------------------------------------------------------------------------------------------
 // Scene and timeline
 
-inline constexpr uint8_t SCAN_ESC = 1;
-
 // The screen: mode 1 (320 x 400), virtual size 320 x 400, two pages.
 inline constexpr int16_t SCREEN_MODE = 1;
 inline constexpr int16_t SCREEN_WIDTH = 320;
