@@ -1,6 +1,5 @@
 #include "toolkit3d/numbers.h"
 
-#include <climits>
 #include <cstring>
 #include <limits>
 
@@ -27,15 +26,6 @@ constexpr int ERROR_OVERFLOW = 205;
 constexpr int ERROR_INVALID_OPERATION = 207;
 
 constexpr uint32_t RANDOM_MULTIPLIER = 134775813u;
-
-// The integer conversions accept only magnitudes below 2^62 before converting to 64 bits, then
-// check the 32-bit range.
-constexpr long double CONVERSION_LIMIT = 0x1p62L;
-
-int32_t CheckedInt32(long long whole, const char* site) {
-  if (whole < INT32_MIN || whole > INT32_MAX) pc::RuntimeError(ERROR_INVALID_OPERATION, site);
-  return static_cast<int32_t>(whole);
-}
 
 // The x87 extended format: 64-bit significand with its integer bit, then sign and exponent.
 static_assert(std::numeric_limits<long double>::digits == 64, "long double must be x87 extended");
@@ -102,21 +92,12 @@ Real48 Real48::FromBytes(const uint8_t bytes[6]) {
   return Real48(negative ? -magnitude : magnitude);  // exact: already in the format
 }
 
-// Both conversions round with the FPU's own rounding, to nearest with ties to even, which
-// nothing in the program changes; Trunc then steps back toward zero. This avoids switching the
-// x87 control word per conversion.
-int32_t Trunc(long double x) {
-  if (!(fabsl(x) < CONVERSION_LIMIT)) pc::RuntimeError(ERROR_INVALID_OPERATION, SITE_TRUNC);
-  long long whole = llrintl(x);
-  if (x >= 0.0L && static_cast<long double>(whole) > x) --whole;
-  if (x < 0.0L && static_cast<long double>(whole) < x) ++whole;
-  return CheckedInt32(whole, SITE_TRUNC);
-}
+namespace detail {
 
-int32_t Round(long double x) {
-  if (!(fabsl(x) < CONVERSION_LIMIT)) pc::RuntimeError(ERROR_INVALID_OPERATION, SITE_ROUND);
-  return CheckedInt32(llrintl(x), SITE_ROUND);
-}
+void TruncFault() { pc::RuntimeError(ERROR_INVALID_OPERATION, SITE_TRUNC); }
+void RoundFault() { pc::RuntimeError(ERROR_INVALID_OPERATION, SITE_ROUND); }
+
+}  // namespace detail
 
 long double Sqrt(long double x) {
   if (x < 0.0L || std::isnan(x)) pc::RuntimeError(ERROR_INVALID_OPERATION, SITE_SQRT);
@@ -127,7 +108,7 @@ long double Sqrt(long double x) {
 // unmasked: 0 / 0 and infinity / infinity are invalid operations (not divisions by zero); a
 // finite non-zero value over 0 is a division by zero; infinity / 0 and quiet NaNs pass without a
 // fault; a quotient beyond the extended range overflows.
-long double Divide(long double a, long double b) {
+long double DivideSpecial(long double a, long double b) {
   if (std::isnan(a) || std::isnan(b)) return a / b;
   const bool zeroOverZero = a == 0.0L && b == 0.0L;
   if (zeroOverZero || (std::isinf(a) && std::isinf(b))) {

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace toolkit {
 
@@ -48,10 +49,44 @@ class Real48 {
 // ---------------------------------------------------------------------------------------------
 // Conversions to integers and elementary functions
 
+namespace detail {
+
+// 1.5 * 2^(digits - 1): added to a value of smaller magnitude it leaves no fraction bits, so the
+// FPU rounds the sum to a whole number, to nearest with ties to even (the rounding nothing in the
+// program changes); subtracting it again is exact. The conversions run per pixel, so they are
+// inline and avoid both a library call and a switch of the rounding mode.
+constexpr long double WholeNumberBias() {
+  long double bias = 1.5L;
+  for (int i = 1; i < std::numeric_limits<long double>::digits; ++i) bias *= 2;
+  return bias;
+}
+inline constexpr long double WHOLE_NUMBER_BIAS = WholeNumberBias();
+
+inline long double NearestWhole(long double x) {
+  return (x + WHOLE_NUMBER_BIAS) - WHOLE_NUMBER_BIAS;
+}
+
+// A whole number (or NaN) to 32 bits; outside the range, error 207 at the conversion's site.
+inline bool FitsInt32(long double whole) { return whole >= -0x1p31L && whole <= 0x1p31L - 1; }
+[[noreturn]] void TruncFault();
+[[noreturn]] void RoundFault();
+
+}  // namespace detail
+
 // Toward zero. A NaN or a result outside the 32-bit range ends the program with error 207.
-int32_t Trunc(long double x);
+inline int32_t Trunc(long double x) {
+  long double whole = detail::NearestWhole(x);
+  if (x >= 0.0L && whole > x) whole -= 1;
+  if (x < 0.0L && whole < x) whole += 1;
+  if (!detail::FitsInt32(whole)) detail::TruncFault();
+  return static_cast<int32_t>(static_cast<double>(whole));  // exact
+}
 // To nearest, ties to even (Round(2.5) = 2, Round(3.5) = 4). Outside the 32-bit range: error 207.
-int32_t Round(long double x);
+inline int32_t Round(long double x) {
+  const long double whole = detail::NearestWhole(x);
+  if (!detail::FitsInt32(whole)) detail::RoundFault();
+  return static_cast<int32_t>(static_cast<double>(whole));  // exact
+}
 
 // The extended-precision number every floating-point expression is evaluated in (the x87's
 // 80-bit format on this machine). Parts write their arithmetic on Extended and call the
@@ -66,7 +101,13 @@ Extended Cos(Extended x);
 Extended Sqrt(Extended x);
 // a / b in extended precision. A finite non-zero value over 0 ends the program with error 200;
 // 0 / 0 (and infinity / infinity) is an invalid operation, error 207; an overflow is error 205.
-long double Divide(long double a, long double b);
+// A finite quotient needs no test beyond its own (the parts divide per vertex).
+long double DivideSpecial(long double a, long double b);  // the quotients that are not finite
+inline long double Divide(long double a, long double b) {
+  const long double quotient = a / b;
+  if (std::isfinite(quotient)) return quotient;
+  return DivideSpecial(a, b);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Angles
