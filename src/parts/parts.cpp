@@ -5,6 +5,7 @@
 #include "parts/cube_letters/cube_letters.h"
 #include "parts/greetings/greetings.h"
 #include "parts/logo_cubes/logo_cubes.h"
+#include "parts/morphing_dots/morphing_dots.h"
 #include "parts/point_tree/point_tree.h"
 #include "parts/spinning_solids/spinning_solids.h"
 
@@ -17,7 +18,7 @@ const PartEntry PART_SEQUENCE[PART_COUNT] = {
     {'B', "chessboard", chessboard::RunChessboard},
     {'C', "point_tree", point_tree::RunPointTree},
     {'D', "cube_letters", cube_letters::RunCubeLetters},
-    {'E', "morphing_dots", nullptr},
+    {'E', "morphing_dots", morphing_dots::RunMorphingDots},
     {'F', "spinning_solids", spinning_solids::RunSpinningSolids},
     {'G', "greetings", greetings::RunGreetings},
     {'H', "closing_picture", closing_picture::RunClosingPicture},
