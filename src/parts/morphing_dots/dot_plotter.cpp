@@ -17,12 +17,20 @@ using driver::targetY;
 using driver::targetZ;
 using toolkit::CosTable;
 using toolkit::Extended;
-using toolkit::Round;
 using toolkit::SinTable;
 
 constexpr uint8_t SEQ_MAP_MASK = 0x02;
 constexpr int ERROR_DIVISION_BY_ZERO = 200;
 constexpr const char* SITE_PROJECTION = "morphing_dots: dot projection";
+
+// Round (to nearest, ties to even) by the FPU's own store to an integer, which rounds in the
+// control word's mode, to nearest. Only for values far inside the 32-bit range: every value
+// rounded here is a sum of two 16-bit integers times a sine or cosine.
+inline int32_t RoundNear(Extended v) {
+  int32_t result;
+  __asm__("fistpl %0" : "=m"(result) : "t"(v) : "st");
+  return result;
+}
 
 // One unit toward the target; a dot on its target steps to target - 1.
 inline int16_t Step(int16_t current, int16_t target) {
@@ -32,9 +40,10 @@ inline int16_t Step(int16_t current, int16_t target) {
 }  // namespace
 
 void DrawDotRange(int16_t first, int16_t last, int16_t colourBase) {
-  const Extended cosX = CosTable[angleX], sinX = SinTable[angleX];
-  const Extended cosY = CosTable[angleY], sinY = SinTable[angleY];
-  const Extended cosZ = CosTable[angleZ], sinZ = SinTable[angleZ];
+  // The table doubles take part in the extended expressions exactly.
+  const double cosX = CosTable[angleX], sinX = SinTable[angleX];
+  const double cosY = CosTable[angleY], sinY = SinTable[angleY];
+  const double cosZ = CosTable[angleZ], sinZ = SinTable[angleZ];
   const uint16_t pageBase = static_cast<uint16_t>(drawPage * PAGE_BYTES);
 
   for (int i = first; i <= last; ++i) {
@@ -43,12 +52,14 @@ void DrawDotRange(int16_t first, int16_t last, int16_t colourBase) {
     const int16_t z = pointZ[i] = Step(pointZ[i], targetZ[i]);
 
     // About y, then z, then x. y2 is not rounded to a whole number; it is held as a double.
-    const auto x1 = static_cast<int16_t>(Round(x * cosY - z * sinY));
-    const auto z1 = static_cast<int16_t>(Round(x * sinY + z * cosY));
-    const auto x2 = static_cast<int16_t>(Round(x1 * cosZ + y * sinZ));
-    const Extended y2 = static_cast<double>(y * cosZ - x1 * sinZ);
-    const auto y3 = static_cast<int16_t>(Round(y2 * cosX + z1 * sinX));
-    const auto z3 = static_cast<int16_t>(Round(z1 * cosX - y2 * sinX));
+    const Extended ex = x, ey = y, ez = z;
+    const auto x1 = static_cast<int16_t>(RoundNear(ex * cosY - ez * sinY));
+    const auto z1 = static_cast<int16_t>(RoundNear(ex * sinY + ez * cosY));
+    const Extended ex1 = x1, ez1 = z1;
+    const auto x2 = static_cast<int16_t>(RoundNear(ex1 * cosZ + ey * sinZ));
+    const Extended y2 = static_cast<double>(ey * cosZ - ex1 * sinZ);
+    const auto y3 = static_cast<int16_t>(RoundNear(y2 * cosX + ez1 * sinX));
+    const auto z3 = static_cast<int16_t>(RoundNear(ez1 * cosX - y2 * sinX));
 
     // Perspective toward the eye on the +z axis; larger y is lower on the screen.
     const int d = EYE_DISTANCE - z3;

@@ -102,6 +102,11 @@ extern int16_t centreX, centreY;
 extern int16_t drawPage;
 extern int16_t scrollCounter;
 
+// Counts the frame on scrollCounter and draws the scroller's letters that are on screen: the
+// sentence rises one pixel a frame, letter i centred at y = 30 (i - 1) - scrollCounter, each
+// turning about its vertical axis. Spaces take their place but draw nothing.
+void DrawScroller();
+
 // ---------------------------------------------------------------------------------------------
 // Dot shapes
 

@@ -114,7 +114,8 @@ void PlaceObject() {
   }
 }
 
-// The sentence rises one pixel a frame; each letter turns about its vertical axis.
+}  // namespace
+
 void DrawScroller() {
   scrollCounter = static_cast<int16_t>(scrollCounter + 1);
   for (int i = 1; i <= SCROLL_LENGTH; ++i) {
@@ -130,8 +131,6 @@ void DrawScroller() {
                               LETTER_DEPTH);
   }
 }
-
-}  // namespace
 
 void SetUpScene() {
   for (auto& column : titleMask) {
