@@ -190,6 +190,26 @@ TEST_F(CubeLettersTest, EachSlotJoinsInTheFirstFrameItsTimeHasPassed) {
   }
 }
 
+TEST_F(CubeLettersTest, AtTheEndAllNineBoxesStandInARowEachWithItsLetter) {
+  SetUpScene();
+  RunAllFrames();
+  const int page = DrawnPage();
+  for (const LetterCubeRow& row : LETTER_CUBES) {
+    // The box at size 16 or 17 swings within about 25 pixels of its centre.
+    int face = 0, letter = 0;
+    for (int y = row.y - 25; y <= row.y + 25; ++y) {
+      for (int x = row.x - 25; x <= row.x + 25; ++x) {
+        if (x < 0 || x >= SCREEN_WIDTH) continue;
+        const int c = PagePixel(page, x, y);
+        face += c >= row.faceBase && c < row.faceBase + 6;
+        letter += c == row.letterColour;
+      }
+    }
+    EXPECT_GT(face, 200) << row.letter;
+    EXPECT_GT(letter, 60) << row.letter;
+  }
+}
+
 // The row of slot `slot` in the table.
 LetterCubeRow RowOfSlot(int slot) {
   for (const LetterCubeRow& row : LETTER_CUBES) {
@@ -339,8 +359,8 @@ TEST_F(CubeLettersTest, TextureFillsTheBitmapInTwoInterleavedPasses) {
       const int value =
           c % 2 ? TextureValue(100 + r, 101 + c) : TextureValue(r / 2, 1 + c / 2 + 45 * (r % 2));
       ASSERT_EQ(Texture(c, r), value) << "row " << r << " column " << c;
-      ASSERT_GE(Texture(c, r), 130);  // never transparent
-      ASSERT_LE(Texture(c, r), 250);
+      ASSERT_GE(Texture(c, r), 131);  // never transparent
+      ASSERT_LE(Texture(c, r), 249);
     }
   }
 }
@@ -352,8 +372,9 @@ TEST_F(CubeLettersTest, RippleChangesEveryFrameWhileTheTextureStays) {
   const vga::DacColour before = vga::DacEntry(RIPPLE_FIRST - 1);
   const vga::DacColour after = vga::DacEntry(RIPPLE_FIRST + RIPPLE_COUNT);
   std::vector<int> previous;
-  for (int frame = 1; frame <= 120; ++frame) {
-    RunFrame();
+  bool done = false;
+  for (int frame = 1; !done; ++frame) {
+    done = RunFrame();
     std::vector<int> ripple;
     for (int e = RIPPLE_FIRST; e < RIPPLE_FIRST + RIPPLE_COUNT; ++e) {
       const vga::DacColour c = vga::DacEntry(e);
