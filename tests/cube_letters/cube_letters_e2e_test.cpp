@@ -49,10 +49,12 @@ TEST(CubeLettersEndToEnd, SilentRunLasts220TicksFromTheStartOfTheLoop) {
   EXPECT_NE(d.find("\"name\":\"cube_letters\""), std::string::npos) << d;
   const long first = *Field(d, "first_retrace"), last = *Field(d, "last_retrace");
   EXPECT_EQ(*Field(d, "frames"), last - first + 1) << d;
-  // The loop starts after the set-up, before the first flip; it ends with the flip of the frame
-  // that finds 220 ticks passed.
-  const long double ticks = TicksAt(last) - TicksAt(first - 1);
-  EXPECT_NEAR(static_cast<double>(ticks), 220.0, 1.0) << d;
+  // The loop starts at the retrace before the first flip (the set-up takes no retrace of its
+  // own); it ends with the flip of the first frame that finds 220 ticks passed on the counter.
+  const auto counter = [](long r) { return static_cast<long>(std::floor(TicksAt(r))); };
+  EXPECT_GE(counter(last) - counter(first - 1), 220) << d;
+  EXPECT_LT(counter(last - 1) - counter(first - 1), 220) << d;
+  EXPECT_NEAR(static_cast<double>(TicksAt(last) - TicksAt(first - 1)), 220.0, 1.0) << d;
 }
 
 TEST(CubeLettersEndToEnd, EscHeldFromItsFirstRetraceEndsItAfterFrame1AndSkipsToTheEndPart) {
