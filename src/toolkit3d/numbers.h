@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "toolkit3d/soft_extended.h"
+
 namespace toolkit {
 
 // ---------------------------------------------------------------------------------------------
@@ -88,10 +90,15 @@ inline int32_t Round(long double x) {
   return static_cast<int32_t>(static_cast<double>(whole));  // exact
 }
 
-// The extended-precision number every floating-point expression is evaluated in (the x87's
-// 80-bit format on this machine). Parts write their arithmetic on Extended and call the
-// elementary functions below, never the C library's directly.
+// The extended-precision number every floating-point expression is evaluated in: the x87's
+// 80-bit format, natively long double; in WebAssembly, which has no such format, the software
+// model of it (soft_extended.h), which rounds every operation the same way. Parts write their
+// arithmetic on Extended and call the elementary functions below, never the C library's.
+#if defined(__wasm__)
+using Extended = SoftExtended;
+#else
 using Extended = long double;
+#endif
 
 // Sine and cosine of radians, correctly rounded to the extended format (the toolkit's own, so
 // every build gives the same bits). Infinity and NaN give NaN.
