@@ -33,7 +33,6 @@ bool RunFrame();
 // ---------------------------------------------------------------------------------------------
 // Scene and timeline
 
-
 // The screen: mode 0, 320 x 200, two pages.
 inline constexpr int16_t SCREEN_MODE = 0;
 inline constexpr int16_t SCREEN_WIDTH = 320;
