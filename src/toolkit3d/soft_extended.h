@@ -26,7 +26,9 @@ class SoftExtended {
   SoftExtended(I v) : q_(Round(static_cast<Quad>(v))) {}  // NOLINT: exact up to 2^64
   SoftExtended(float v) : q_(static_cast<Quad>(v)) {}     // NOLINT: exact
   SoftExtended(double v) : q_(static_cast<Quad>(v)) {}    // NOLINT: exact
-  // From a binary128 value (natively __float128; in WebAssembly a long double literal).
+  // From a binary128 value, rounded to 64 bits (in WebAssembly a long double literal such as
+  // 0.04L is binary128, so a constant takes this path).
+  SoftExtended(Quad v) : q_(Round(v)) {}  // NOLINT: a store
   static SoftExtended FromQuad(Quad v) { return FromExact(Round(v)); }
   // A value that already has at most 64 significant bits.
   static SoftExtended FromExact(Quad v) {
