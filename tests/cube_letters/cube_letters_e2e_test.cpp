@@ -37,14 +37,21 @@ std::optional<long> Field(const std::string& line, const std::string& name) {
   return std::stol(line.substr(at + key.size()));
 }
 
+// The trace of one silent run, made once for the tests that need it.
+const std::string& SilentTrace() {
+  static const std::string trace = [] {
+    TempDir dir;
+    const auto result = RunDemo(dir, SILENT_RUN, "n\n");
+    return result.exitCode == 0 ? ReadText(dir / "t.jsonl") : std::string();
+  }();
+  return trace;
+}
+
 // The BIOS tick count at the start of retrace r.
 long double TicksAt(long r) { return r * pc::RETRACE_PERIOD * pc::PIT_HZ / pc::TICK_DIVISOR; }
 
 TEST(CubeLettersEndToEnd, SilentRunLasts220TicksFromTheStartOfTheLoop) {
-  TempDir dir;
-  const auto result = RunDemo(dir, SILENT_RUN, "n\n");
-  ASSERT_EQ(result.exitCode, 0);
-  const std::string d = PartLine(ReadText(dir / "t.jsonl"), 'D');
+  const std::string d = PartLine(SilentTrace(), 'D');
   ASSERT_NE(d, "");
   EXPECT_NE(d.find("\"name\":\"cube_letters\""), std::string::npos) << d;
   const long first = *Field(d, "first_retrace"), last = *Field(d, "last_retrace");
@@ -58,14 +65,9 @@ TEST(CubeLettersEndToEnd, SilentRunLasts220TicksFromTheStartOfTheLoop) {
 }
 
 TEST(CubeLettersEndToEnd, EscHeldFromItsFirstRetraceEndsItAfterFrame1AndSkipsToTheEndPart) {
-  long first = 0;
-  {
-    TempDir dir;
-    ASSERT_EQ(RunDemo(dir, SILENT_RUN, "n\n").exitCode, 0);
-    const std::string d = PartLine(ReadText(dir / "t.jsonl"), 'D');
-    ASSERT_NE(d, "");
-    first = *Field(d, "first_retrace");
-  }
+  const std::string silent = PartLine(SilentTrace(), 'D');
+  ASSERT_NE(silent, "");
+  const long first = *Field(silent, "first_retrace");
   TempDir dir;
   const auto result =
       RunDemo(dir, "--headless --trace t.jsonl --hold-esc-from " + std::to_string(first), "n\n");
