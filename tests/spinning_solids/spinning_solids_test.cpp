@@ -306,6 +306,51 @@ TEST_F(SpinningSolidsTest, WaveLookupsPastTheFilledTableGiveTheMiddleValue) {
   EXPECT_LT(past, 61);
 }
 
+TEST_F(SpinningSolidsTest, EachWaveComponentTakesItsOwnOffsetAndDivisor) {
+  // Even entries: red and green W[A + Trunc(10i / p)], blue W[A + Trunc(10i / q)]; odd entries:
+  // red W[B + Trunc(10i / p)], green and blue W[B + Trunc(10i / q)]. Where the two divisors
+  // give different colours, the entry must show the one of its own divisor.
+  SetUpPart();
+  struct Component {
+    int first, last;
+    bool odd;     // offset B (else A)
+    int channel;  // 0 red, 1 green, 2 blue
+    int amplitude;
+    bool byP;  // divisor p (else q)
+  };
+  const Component components[] = {
+      {50, 100, false, 0, 15, true}, {50, 100, false, 1, 10, true},  {50, 100, false, 2, 20, false},
+      {150, 210, true, 0, 15, true}, {150, 210, true, 1, 10, false}, {150, 210, true, 2, 17, false},
+  };
+  int decided[std::size(components)] = {};
+  for (const long double t : {0.37L, 2.9L, 7.25L, 13.6L}) {
+    solidTime = static_cast<double>(t);
+    ApplyColourWaves();
+    const long double ts = solidTime;
+    const int a = static_cast<int>(120 * cosl(5 * sinl(ts / 3) + ts));
+    const int b = static_cast<int>(120 * sinl(5 * cosl(ts / 2) + ts));
+    const double p = static_cast<double>(2 * cosl(ts / 3 + 1) + 3);
+    const double q = static_cast<double>(3 * cosl(ts / 3) + 5);
+    for (std::size_t k = 0; k < std::size(components); ++k) {
+      const Component& c = components[k];
+      for (int i = c.first; i <= c.last; ++i) {
+        auto value = [&](double divisor) {
+          const int index = (c.odd ? b : a) + static_cast<int>(10.0L * i / divisor);
+          return static_cast<int>(c.amplitude * static_cast<long double>(waveTable[index]) +
+                                  c.amplitude);
+        };
+        const int own = value(c.byP ? p : q), other = value(c.byP ? q : p);
+        if (own == other) continue;
+        const vga::DacColour dac = vga::DacEntry(i);
+        const int shown = c.channel == 0 ? dac.red : c.channel == 1 ? dac.green : dac.blue;
+        EXPECT_EQ(shown, own) << "entry " << i << " channel " << c.channel << " t " << (double)t;
+        ++decided[k];
+      }
+    }
+  }
+  for (std::size_t k = 0; k < std::size(components); ++k) EXPECT_GT(decided[k], 20) << k;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Background ramps and pages
 

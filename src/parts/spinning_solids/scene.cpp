@@ -148,6 +148,7 @@ void ApplyColourWaves() {
   // p lies in 1..5 and q in 2..8, so the lookups stay inside -120..2220.
   const double p = 2 * toolkit::Cos(t / 3 + 1) + 3;
   const double q = 3 * toolkit::Cos(t / 3) + 5;
+  // The lookup W[offset + Trunc(10 i / divisor)]; each component takes one of two per entry.
   auto wave = [](int32_t offset, int32_t tenI, double divisor) -> Extended {
     return waveTable[offset + Trunc(toolkit::Divide(tenI, divisor))];
   };
@@ -156,15 +157,16 @@ void ApplyColourWaves() {
   };
   for (int16_t i = EVEN_WAVE_FIRST; i <= EVEN_WAVE_LAST; ++i) {
     const int32_t tenI = 10 * static_cast<int32_t>(i);
-    modex::SetPaletteEntry(i, component(EVEN_RED_AMPLITUDE, wave(a, tenI, p)),
-                           component(EVEN_GREEN_AMPLITUDE, wave(a, tenI, p)),
-                           component(EVEN_BLUE_AMPLITUDE, wave(a, tenI, q)));
+    const Extended byP = wave(a, tenI, p), byQ = wave(a, tenI, q);
+    modex::SetPaletteEntry(i, component(EVEN_RED_AMPLITUDE, byP),
+                           component(EVEN_GREEN_AMPLITUDE, byP),
+                           component(EVEN_BLUE_AMPLITUDE, byQ));
   }
   for (int16_t i = ODD_WAVE_FIRST; i <= ODD_WAVE_LAST; ++i) {
     const int32_t tenI = 10 * static_cast<int32_t>(i);
-    modex::SetPaletteEntry(i, component(ODD_RED_AMPLITUDE, wave(b, tenI, p)),
-                           component(ODD_GREEN_AMPLITUDE, wave(b, tenI, q)),
-                           component(ODD_BLUE_AMPLITUDE, wave(b, tenI, q)));
+    const Extended byP = wave(b, tenI, p), byQ = wave(b, tenI, q);
+    modex::SetPaletteEntry(i, component(ODD_RED_AMPLITUDE, byP),
+                           component(ODD_GREEN_AMPLITUDE, byQ), component(ODD_BLUE_AMPLITUDE, byQ));
   }
 }
 
