@@ -118,7 +118,7 @@ void BM_RendererClosingCube(benchmark::State& state) {
   long double t = 0;
   for (auto _ : state) {
     t += 0.01L;
-    toolkit::SetRotation(cube, 2 * sinl(t), 2 * sinl(t + 2), 2 * cosl(t));
+    toolkit::SetRotation(cube, 2 * toolkit::Sin(t), 2 * toolkit::Sin(t + 2), 2 * toolkit::Cos(t));
     toolkit::RotateAndProject(cube);
     toolkit::DrawObjectFaces(cube);
     benchmark::ClobberMemory();

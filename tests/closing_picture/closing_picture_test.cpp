@@ -88,9 +88,9 @@ TEST_F(ClosingPictureTest, FirstFrameDrawsAtSpinTimeOneHundredthAndPagesAlternat
   // The second cube's angles of that frame: angleZ = 2 cos(0.01), angleX = 2 sin(2.01), angleY = 2
   // cos(0.01).
   EXPECT_EQ(static_cast<long double>(cp::angleZ),
-            static_cast<long double>(toolkit::Real48(2.0L * cosl(cp::spinTime))));
+            static_cast<long double>(toolkit::Real48(2.0L * toolkit::Cos(cp::spinTime))));
   EXPECT_EQ(static_cast<long double>(cp::angleX),
-            static_cast<long double>(toolkit::Real48(2.0L * sinl(cp::spinTime + 2.0L))));
+            static_cast<long double>(toolkit::Real48(2.0L * toolkit::Sin(cp::spinTime + 2.0L))));
   EXPECT_EQ(cp::drawPage, 1);
   EXPECT_EQ(modex::GetActivePage(), 1);
   EXPECT_EQ(modex::GetDisplayPage(), 1);  // the first pass shows page 1 (picture only)

@@ -217,7 +217,7 @@ TEST_F(AngleTables, InitToolkitAllocatesTheLetterBlocksFirst) {
   EXPECT_EQ(log[before].bytes, 62u);
   EXPECT_TRUE(log[before + 1].allocate);
   EXPECT_EQ(log[before + 1].bytes, 800u);
-  EXPECT_EQ(toolkit::SinTable[100], static_cast<double>(sinl(toolkit::DegToRad(100))));
+  EXPECT_EQ(toolkit::SinTable[100], static_cast<double>(toolkit::Sin(toolkit::DegToRad(100))));
   pc::FreeMem(toolkit::letterPoints, 62);
   pc::FreeMem(toolkit::letterEdges, 800);
   toolkit::letterPoints = points;

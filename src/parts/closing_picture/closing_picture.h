@@ -24,7 +24,7 @@ inline constexpr int16_t COLUMN_SHIFT = 30;
 inline constexpr int16_t FIRST_ROW = 26;
 inline constexpr int16_t LAST_ROW = 192;
 
-inline constexpr long double SPIN_STEP = 0.01L;
+inline constexpr toolkit::Extended SPIN_STEP = 0.01L;
 inline constexpr int16_t FIRST_CUBE_X = 100;
 inline constexpr int16_t SECOND_CUBE_X = 200;
 inline constexpr int16_t CUBE_COLOUR_BASE = 160;

@@ -7,6 +7,8 @@
 
 namespace logo_cubes {
 
+using toolkit::Extended;
+
 toolkit::Renderer cubeRenderer[CUBE_COUNT];
 
 namespace {
@@ -28,7 +30,7 @@ void ResetCubes() {
   }
 }
 
-void RotateCube(int k, long double ax, long double ay, long double az) {
+void RotateCube(int k, Extended ax, Extended ay, Extended az) {
   toolkit::Renderer& r = cubeRenderer[k];
   toolkit::SetRotation(r, ax, ay, az);
   toolkit::RotateAndProject(r);

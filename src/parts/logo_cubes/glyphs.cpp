@@ -7,8 +7,11 @@
 
 namespace logo_cubes {
 
+using toolkit::Cos;
 using toolkit::CosTable;
+using toolkit::Extended;
 using toolkit::Round;
+using toolkit::Sin;
 using toolkit::SinTable;
 using toolkit::Trunc;
 
@@ -71,15 +74,15 @@ constexpr int16_t GLYPH_1_X = 150;
 constexpr int16_t GLYPH_1_RISES_TO = 101;
 constexpr int16_t GLYPH_2_SLIDES_TO = 220;
 constexpr int16_t GLYPH_2_Y = 100;
-constexpr long double GLYPH_2_GROWTH = 0.05L;
-constexpr long double GLYPH_3_GROWTH = 0.5L;
+constexpr Extended GLYPH_2_GROWTH = 0.05L;
+constexpr Extended GLYPH_3_GROWTH = 0.5L;
 constexpr int16_t GLYPH_4_SLIDES_TO = 370;
 
 // The triangles of glyph 1 drawn in the background colour.
 constexpr int CUT_OUT_FIRST = 3;
 constexpr int CUT_OUT_LAST = 4;
 
-int16_t SwingAngle(long double wave) { return static_cast<int16_t>(Trunc(wave * swingRange)); }
+int16_t SwingAngle(Extended wave) { return static_cast<int16_t>(Trunc(wave * swingRange)); }
 
 struct ScreenPoint {
   int16_t x, y;
@@ -88,28 +91,28 @@ struct ScreenPoint {
 // One glyph vertex turned, divided and projected (relative to the glyph's origin).
 ScreenPoint Project(GlyphPoint v, double s, double cY, double sY, double cZ, double sZ, double cX,
                     double sX) {
-  const double x = static_cast<long double>(v.x) / s;
-  const double y = static_cast<long double>(v.y) / s;
+  const double x = static_cast<Extended>(v.x) / s;
+  const double y = static_cast<Extended>(v.y) / s;
   const double z = 0;
   // In the x-z plane.
-  const auto x1 = static_cast<int16_t>(
-      Round(static_cast<long double>(cY) * x - static_cast<long double>(sY) * z));
-  const auto z1 = static_cast<int16_t>(
-      Round(static_cast<long double>(sY) * x + static_cast<long double>(cY) * z));
+  const auto x1 =
+      static_cast<int16_t>(Round(static_cast<Extended>(cY) * x - static_cast<Extended>(sY) * z));
+  const auto z1 =
+      static_cast<int16_t>(Round(static_cast<Extended>(sY) * x + static_cast<Extended>(cY) * z));
   // In the x-y plane.
-  const double x2 = Round(static_cast<long double>(cZ) * x1 + static_cast<long double>(sZ) * y);
-  const auto y1 = static_cast<int16_t>(
-      Round(static_cast<long double>(cZ) * y - static_cast<long double>(sZ) * x1));
+  const double x2 = Round(static_cast<Extended>(cZ) * x1 + static_cast<Extended>(sZ) * y);
+  const auto y1 =
+      static_cast<int16_t>(Round(static_cast<Extended>(cZ) * y - static_cast<Extended>(sZ) * x1));
   // In the y-z plane.
-  const double z2 = Round(static_cast<long double>(cX) * z1 - static_cast<long double>(sX) * y1);
-  const double y2 = Round(static_cast<long double>(sX) * z1 + static_cast<long double>(cX) * y1);
+  const double z2 = Round(static_cast<Extended>(cX) * z1 - static_cast<Extended>(sX) * y1);
+  const double y2 = Round(static_cast<Extended>(sX) * z1 + static_cast<Extended>(cX) * y1);
   // Perspective: a point with positive depth comes nearer and grows.
-  const long double depth = static_cast<long double>(z2) - EYE_DISTANCE;
+  const Extended depth = static_cast<Extended>(z2) - EYE_DISTANCE;
   ScreenPoint p;
   p.x = static_cast<int16_t>(
-      Trunc(toolkit::Divide(-(EYE_DISTANCE * static_cast<long double>(x2)), depth)));
+      Trunc(toolkit::Divide(-(EYE_DISTANCE * static_cast<Extended>(x2)), depth)));
   p.y = static_cast<int16_t>(
-      Trunc(toolkit::Divide(-(EYE_DISTANCE * static_cast<long double>(y2)), depth)));
+      Trunc(toolkit::Divide(-(EYE_DISTANCE * static_cast<Extended>(y2)), depth)));
   return p;
 }
 
@@ -127,33 +130,33 @@ void ResetGlyphs() {
 
 void AnimateGlyph(int g) {
   glyphPhase[g] = glyphPhase[g] + GLYPH_PHASE_STEP;
-  const long double p = glyphPhase[g];
+  const Extended p = glyphPhase[g];
   switch (g) {
     case 1:
       glyphOffsetX[1] = GLYPH_1_X;
       if (glyphOffsetY[1] > GLYPH_1_RISES_TO) --glyphOffsetY[1];
       glyphScale[1] = 1.0;
-      glyphAngleY[1] = SwingAngle(cosl(p));
+      glyphAngleY[1] = SwingAngle(Cos(p));
       break;
     case 2:
       if (glyph2Slide && glyphOffsetX[2] > GLYPH_2_SLIDES_TO) --glyphOffsetX[2];
       glyphOffsetY[2] = GLYPH_2_Y;
       if (glyph2Grow && glyphScale[2] > 1.0) glyphScale[2] = glyphScale[2] - GLYPH_2_GROWTH;
-      glyphAngleX[2] = SwingAngle(cosl(p + 1));
-      glyphAngleY[2] = SwingAngle(sinl(2 * p));
-      glyphAngleZ[2] = SwingAngle(sinl(p / 3));
+      glyphAngleX[2] = SwingAngle(Cos(p + 1));
+      glyphAngleY[2] = SwingAngle(Sin(2 * p));
+      glyphAngleZ[2] = SwingAngle(Sin(p / 3));
       break;
     case 3:
       if (glyph3Grow && glyphScale[3] > 1.0) glyphScale[3] = glyphScale[3] - GLYPH_3_GROWTH;
-      glyphAngleX[3] = SwingAngle(cosl(p));
-      glyphAngleY[3] = SwingAngle(sinl(2 * p));
-      glyphAngleZ[3] = SwingAngle(cosl(p / 2));
+      glyphAngleX[3] = SwingAngle(Cos(p));
+      glyphAngleY[3] = SwingAngle(Sin(2 * p));
+      glyphAngleZ[3] = SwingAngle(Cos(p / 2));
       break;
     default:
       if (glyph4Slide && glyphOffsetX[4] > GLYPH_4_SLIDES_TO) --glyphOffsetX[4];
-      glyphAngleX[4] = SwingAngle(sinl(p));
-      glyphAngleY[4] = SwingAngle(cosl(2 * p));
-      glyphAngleZ[4] = SwingAngle(sinl(p / 2));
+      glyphAngleX[4] = SwingAngle(Sin(p));
+      glyphAngleY[4] = SwingAngle(Cos(2 * p));
+      glyphAngleZ[4] = SwingAngle(Sin(p / 2));
       break;
   }
 }

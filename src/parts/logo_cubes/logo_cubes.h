@@ -33,9 +33,9 @@ inline constexpr int GLYPH_COUNT = 4;
 inline constexpr int CUBE_COUNT = 3;
 
 inline constexpr uint16_t END_SONG_POSITION = 2;
-inline constexpr long double END_SCENE_PHASE = 50.0L;  // without music
-inline constexpr long double SCENE_PHASE_STEP = 0.04L;
-inline constexpr long double CUBE_SPIN = 0.05L;
+inline constexpr toolkit::Extended END_SCENE_PHASE = 50.0L;  // without music
+inline constexpr toolkit::Extended SCENE_PHASE_STEP = 0.04L;
+inline constexpr toolkit::Extended CUBE_SPIN = 0.05L;
 
 // The screen: mode 0 with a virtual screen of 520 x 200 and two pages; the window shows the
 // virtual columns 100..419.
@@ -78,7 +78,7 @@ extern bool partEnded;
 
 inline constexpr int GLYPH_TRIANGLE_COUNT = 15;
 inline constexpr int16_t EYE_DISTANCE = 100;
-inline constexpr long double GLYPH_PHASE_STEP = 0.03L;
+inline constexpr toolkit::Extended GLYPH_PHASE_STEP = 0.03L;
 
 struct GlyphPoint {
   int16_t x, y;  // glyph units: x to the right, y downwards
@@ -119,7 +119,7 @@ extern toolkit::Renderer cubeRenderer[CUBE_COUNT];
 // Copies the unit cube into the corners of all three cubes.
 void ResetCubes();
 // Turns cube k's corners in place by the three angles (radians, about x, y and z).
-void RotateCube(int k, long double ax, long double ay, long double az);
+void RotateCube(int k, toolkit::Extended ax, toolkit::Extended ay, toolkit::Extended az);
 // Draws cube k's faces that turn toward the viewer, lighting their palette entries.
 void DrawCube(int k);
 

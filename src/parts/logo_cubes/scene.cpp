@@ -7,7 +7,10 @@
 
 namespace logo_cubes {
 
+using toolkit::Cos;
+using toolkit::Extended;
 using toolkit::Real48;
+using toolkit::Sin;
 using toolkit::Trunc;
 
 Real48 scenePhase;
@@ -74,23 +77,23 @@ constexpr FloorColour FLOOR_PALETTE[4] = {
     {255, 50, 50, 30}, {254, 40, 40, 20}, {253, 30, 30, 10}, {252, 20, 20, 0}};
 
 // The orbit of cube k at scene phase p: centre and size, each truncated toward zero.
-void PlaceCube(int k, long double p) {
-  long double x = 0, y = 0, size = 0;
+void PlaceCube(int k, Extended p) {
+  Extended x = 0, y = 0, size = 0;
   switch (k) {
     case 0:
-      x = cosl(p) * 100 + 250;
-      y = sinl(p / 2) * 70 + 130;
-      size = cosl(p / 2) * 10 + 20;
+      x = Cos(p) * 100 + 250;
+      y = Sin(p / 2) * 70 + 130;
+      size = Cos(p / 2) * 10 + 20;
       break;
     case 1:
-      x = -cosl(p + 2) * 100 + 270;
-      y = -sinl(p / 2) * 70 + 130;
-      size = -cosl(p / 2) * 4 + 10;
+      x = -Cos(p + 2) * 100 + 270;
+      y = -Sin(p / 2) * 70 + 130;
+      size = -Cos(p / 2) * 4 + 10;
       break;
     default:
-      x = -cosl(p + 5) * 100 + 250;
-      y = -sinl(p / 3) * 90 + 120;
-      size = -cosl(p / 3) * 7 + 14;
+      x = -Cos(p + 5) * 100 + 250;
+      y = -Sin(p / 3) * 90 + 120;
+      size = -Cos(p / 3) * 7 + 14;
       break;
   }
   cubeX[k] = static_cast<int16_t>(Trunc(x));
@@ -122,11 +125,11 @@ void DimChannel(int16_t& value, int16_t counter) {
 }
 
 // Palette entries 1..3, the colours of glyphs 1..3: blue follows cube 0, red cube 1, green cube 2.
-void SetLights(long double p) {
+void SetLights(Extended p) {
   for (int i = 0; i < 3; ++i) {
-    if (cubeVisible[0]) lightBlue = static_cast<int16_t>(Trunc(-cosl(p + i) * 20 + 30));
-    if (cubeVisible[1]) lightRed = static_cast<int16_t>(Trunc(cosl(p + 2 + i) * 20 + 30));
-    if (cubeVisible[2]) lightGreen = static_cast<int16_t>(Trunc(cosl(p + 5 + i) * 20 + 30));
+    if (cubeVisible[0]) lightBlue = static_cast<int16_t>(Trunc(-Cos(p + i) * 20 + 30));
+    if (cubeVisible[1]) lightRed = static_cast<int16_t>(Trunc(Cos(p + 2 + i) * 20 + 30));
+    if (cubeVisible[2]) lightGreen = static_cast<int16_t>(Trunc(Cos(p + 5 + i) * 20 + 30));
     DimChannel(lightBlue, cubeDim[0]);
     DimChannel(lightRed, cubeDim[1]);
     DimChannel(lightGreen, cubeDim[2]);
@@ -135,23 +138,23 @@ void SetLights(long double p) {
 }
 
 // The three spin angles of cube k at scene phase p (radians, about x, y and z).
-void SpinCube(int k, long double p) {
-  long double ax = 0, ay = 0, az = 0;
+void SpinCube(int k, Extended p) {
+  Extended ax = 0, ay = 0, az = 0;
   switch (k) {
     case 0:
-      ax = sinl(p) * CUBE_SPIN;
-      ay = sinl(p) * CUBE_SPIN;
-      az = cosl(p) * CUBE_SPIN;
+      ax = Sin(p) * CUBE_SPIN;
+      ay = Sin(p) * CUBE_SPIN;
+      az = Cos(p) * CUBE_SPIN;
       break;
     case 1:
-      ax = sinl(p) * CUBE_SPIN;
-      ay = sinl(p / 2) * CUBE_SPIN;
-      az = cosl(2 * p) * CUBE_SPIN;
+      ax = Sin(p) * CUBE_SPIN;
+      ay = Sin(p / 2) * CUBE_SPIN;
+      az = Cos(2 * p) * CUBE_SPIN;
       break;
     default:
-      ax = sinl(2 * p) * CUBE_SPIN;
-      ay = sinl(p / 2) * CUBE_SPIN;
-      az = cosl(p) * CUBE_SPIN;
+      ax = Sin(2 * p) * CUBE_SPIN;
+      ay = Sin(p / 2) * CUBE_SPIN;
+      az = Cos(p) * CUBE_SPIN;
       break;
   }
   RotateCube(k, ax, ay, az);
@@ -233,7 +236,7 @@ bool RunFrame() {
   }
 
   scenePhase = scenePhase + SCENE_PHASE_STEP;
-  const long double p = scenePhase;
+  const Extended p = scenePhase;
   for (int k = 0; k < CUBE_COUNT; ++k) {
     PlaceCube(k, p);
     SwitchSides(k);
