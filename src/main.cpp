@@ -1,5 +1,6 @@
 // Command line: chooses the host and what it records, then runs the demo on the modelled PC.
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -11,10 +12,16 @@ namespace {
 
 constexpr const char* VERSION = "1.0.0";
 
+// Decimal, or hexadecimal after 0x: a leading 0 is no octal prefix.
 unsigned long ParseNumber(const std::string& text) {
+  const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  const std::string digits = hex ? text.substr(2) : text;
+  if (digits.empty() || !std::isxdigit(static_cast<unsigned char>(digits[0]))) {
+    throw std::invalid_argument(text);
+  }
   std::size_t used = 0;
-  const unsigned long value = std::stoul(text, &used, 0);
-  if (used != text.size()) throw std::invalid_argument(text);
+  const unsigned long value = std::stoul(digits, &used, hex ? 16 : 10);
+  if (used != digits.size()) throw std::invalid_argument(text);
   return value;
 }
 
@@ -70,12 +77,14 @@ int main(int argc, char** argv) {
   options.headless = false;
   std::string input, dumpAt;
   unsigned holdEscFrom = 0;
-  app.add_flag("--headless", options.headless, "No window, no sound device; virtual clock");
+  app.add_flag("--headless", options.headless,
+               "No window, no sound device; virtual clock. Unattended, the end part is left after "
+               "10 s (ESC held)");
   app.add_option("--input", input, "At retrace R the keyboard controller delivers byte B (R:B[,R:B...])");
   app.add_option("--hold-esc-from", holdEscFrom, "From retrace R on, the keyboard reports ESC held")
       ->check(CLI::PositiveNumber);
   app.add_option("--trace", options.tracePath, "Write a JSON Lines trace of the parts and the exit");
-  app.add_option("--dump-frames", options.dumpDir, "Write each scanned-out picture as DIR/NNNNNN.png");
+  app.add_option("--dump-frames", options.dumpDir, "Write each scanned-out picture as DIR/NNNNNN.png (the folder is made)");
   app.add_option("--dump-at", dumpAt, "With --dump-frames: only these retraces (5,10-20)");
   app.add_option("--wav", options.wavPath, "Write the mixed music (44100 Hz, 16-bit stereo)");
   app.add_option("--scale", options.scale, "Window size: N times 320x240")->check(CLI::Range(1, 16));
@@ -109,5 +118,6 @@ int main(int argc, char** argv) {
     std::cerr << "demo: " << error << "\n";
     return 1;
   }
+  pc::CatchStopSignals();
   return pc::RunProgram(driver::DemoMain);
 }

@@ -7,10 +7,8 @@
 
 // The VGA BIOS tables, as data: the default 256-colour palette that a mode 13h set loads and the
 // 8 x 8 character set that int 10h AX = 1130h returns (made by tools/convert_vga_tables).
-extern const unsigned char asset_vga_palette_bin[];
-extern const unsigned long asset_vga_palette_bin_size;
-extern const unsigned char asset_vga_font8x8_bin[];
-extern const unsigned long asset_vga_font8x8_bin_size;
+#include "asset_vga_font8x8_bin.h"
+#include "asset_vga_palette_bin.h"
 
 namespace vga {
 
@@ -341,15 +339,12 @@ const uint8_t* BiosGetFont(uint8_t bh) {
   return nullptr;
 }
 
-const uint8_t* DefaultPalette() {
-  if (asset_vga_palette_bin_size != PALETTE_BYTES) return nullptr;
-  return asset_vga_palette_bin;
-}
+static_assert(asset_vga_palette_bin_bytes == PALETTE_BYTES, "the VGA BIOS palette: 256 x 3 bytes");
+static_assert(asset_vga_font8x8_bin_bytes == FONT_BYTES, "the VGA BIOS 8x8 font: 256 x 8 bytes");
 
-const uint8_t* Font8x8() {
-  if (asset_vga_font8x8_bin_size != FONT_BYTES) return nullptr;
-  return asset_vga_font8x8_bin;
-}
+const uint8_t* DefaultPalette() { return asset_vga_palette_bin; }
+
+const uint8_t* Font8x8() { return asset_vga_font8x8_bin; }
 
 // ---------------------------------------------------------------------------------------------
 // Direct access

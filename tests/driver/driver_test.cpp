@@ -242,10 +242,16 @@ TEST_F(DemoMainTest, PortAnswersOutsideTheTableKeepTheDeviceDefault) {
   EXPECT_EQ(music::GetSoundDevice().dma, 3);
 }
 
-TEST_F(DemoMainTest, PortTable) {
-  for (int digit = 1; digit <= 6; ++digit) EXPECT_EQ(driver::SB_PORT_TABLE[digit], 0x200 + 0x10 * digit);
-  EXPECT_EQ(Run("y\n6\n5\n1\n"), 0);
-  EXPECT_EQ(music::GetSoundDevice().port, 0x260);
+// The port digit of the dialogue picks the card's base port 2x0h.
+TEST_F(DemoMainTest, PortDigitChoosesTheBasePort) {
+  const std::pair<const char*, uint16_t> cases[] = {{"1", 0x210}, {"2", 0x220}, {"3", 0x230},
+                                                    {"4", 0x240}, {"5", 0x250}, {"6", 0x260}};
+  for (const auto& [digit, port] : cases) {
+    in_.clear();
+    out_.str("");
+    EXPECT_EQ(Run(std::string("y\n") + digit + "\n5\n1\n"), 0) << digit;
+    EXPECT_EQ(music::GetSoundDevice().port, port) << digit;
+  }
 }
 
 TEST_F(DemoMainTest, AnswerNCallsNoMusicOperation) {

@@ -146,7 +146,6 @@ TEST(RunTime, ErrorReportNamesAStableAddress) {
   pc::SetConsoleStreams(nullptr, nullptr);
   EXPECT_EQ(code, 106);
   EXPECT_EQ(out.str(), "Runtime error 106 at " + pc::RuntimeErrorAddress("some site") + ".\n");
-  EXPECT_EQ(pc::RuntimeErrorAddress("some site"), pc::RuntimeErrorAddress("some site"));
   EXPECT_NE(pc::RuntimeErrorAddress("some site"), pc::RuntimeErrorAddress("other site"));
   EXPECT_EQ(pc::RuntimeErrorAddress("x").size(), 9u);
 }

@@ -9,6 +9,7 @@ extern const unsigned long asset_closing_picture_bin_size;
 
 namespace closing_picture {
 
+using toolkit::Extended;
 using toolkit::Real48;
 
 int16_t drawPage = 0;
@@ -19,7 +20,7 @@ toolkit::Renderer cubes;
 namespace {
 
 // The multiplier of the angle curves, a single-precision constant.
-constexpr long double ANGLE_SCALE = static_cast<long double>(2.0f);
+constexpr Extended ANGLE_SCALE = static_cast<Extended>(2.0f);
 
 void DrawCube(int16_t centreX) {
   toolkit::SetRotation(cubes, angleX, angleY, angleZ);
@@ -33,7 +34,7 @@ void DrawCube(int16_t centreX) {
 const uint8_t* PictureBlock() { return asset_closing_picture_bin; }
 
 void SetUpPicture() {
-  modex::SetModeXEx(1, 320, 400, 2);
+  if (!modex::SetModeXEx(1, 320, 400, 2)) pc::Halt(0);
   const uint8_t* block = PictureBlock();
   for (int16_t k = 0; k < 256; ++k) {
     modex::SetPaletteEntry(k, block[3 * k], block[3 * k + 1], block[3 * k + 2]);
@@ -41,7 +42,8 @@ void SetUpPicture() {
   int p = PALETTE_BYTES;
   for (int16_t a = FIRST_COLUMN; a <= LAST_COLUMN; ++a) {
     for (int16_t b = FIRST_ROW; b <= LAST_ROW; ++b) {
-      modex::PutPixel(static_cast<int16_t>(a + COLUMN_SHIFT), static_cast<int16_t>(2 * b + 1), block[p]);
+      modex::PutPixel(static_cast<int16_t>(a + COLUMN_SHIFT), static_cast<int16_t>(2 * b + 1),
+                      block[p]);
       ++p;
     }
   }
@@ -59,7 +61,8 @@ void SetUpPicture() {
 bool RunFrame() {
   modex::SetDisplayPage(static_cast<int16_t>(1 - drawPage));
   // Only the even rows belong to the cubes; the picture on the odd rows stays as it is.
-  for (int16_t k = 1; k <= 199; ++k) modex::DrawLine(0, static_cast<int16_t>(2 * k), 319, static_cast<int16_t>(2 * k), 0);
+  for (int16_t k = 1; k <= 199; ++k)
+    modex::DrawLine(0, static_cast<int16_t>(2 * k), 319, static_cast<int16_t>(2 * k), 0);
   spinTime = spinTime + SPIN_STEP;
 
   angleZ = ANGLE_SCALE * toolkit::Cos(spinTime);
