@@ -1,15 +1,20 @@
 // Shared helpers for the tests: temporary folders, running the demo as a process, files.
 #pragma once
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace testing_support {
@@ -63,8 +68,8 @@ inline RunResult RunDemo(const TempDir& dir, const std::string& args, const std:
   const std::string in = dir / ".stdin", out = dir / ".stdout", err = dir / ".stderr";
   WriteText(in, input);
   const std::string command = "cd '" + dir.path().string() + "' && '" DEMO_EXE "' " + args + " < " +
-                              (closeInput ? std::string("/dev/null") : "'" + in + "'") + " > '" + out +
-                              "' 2> '" + err + "'";
+                              (closeInput ? std::string("/dev/null") : "'" + in + "'") + " > '" +
+                              out + "' 2> '" + err + "'";
   const int status = std::system(command.c_str());
   RunResult result;
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -73,9 +78,92 @@ inline RunResult RunDemo(const TempDir& dir, const std::string& args, const std:
   return result;
 }
 
+// build/demo as a child process that a test can watch and signal. Standard input is `input`
+// (a file path; empty = a pipe the test holds open), standard output and error go to files in
+// `dir`. `fileSizeLimit` > 0 limits the size of every file it writes (writes beyond fail).
+class DemoProcess {
+ public:
+  DemoProcess(const TempDir& dir, const std::vector<std::string>& args, const std::string& input,
+              long fileSizeLimit = 0)
+      : out_(dir / ".stdout"), err_(dir / ".stderr") {
+    int pipeEnds[2] = {-1, -1};
+    if (input.empty() && pipe(pipeEnds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      if (chdir(dir.path().c_str()) != 0) _exit(126);
+      const int in = input.empty() ? pipeEnds[0] : open(input.c_str(), O_RDONLY);
+      const int out = open(out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int err = open(err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(in, 0);
+      dup2(out, 1);
+      dup2(err, 2);
+      if (fileSizeLimit > 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+      }
+      std::vector<char*> argv{const_cast<char*>(DEMO_EXE)};
+      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      execv(DEMO_EXE, argv.data());
+      _exit(127);
+    }
+    if (input.empty()) {
+      close(pipeEnds[0]);
+      inputPipe_ = pipeEnds[1];
+    }
+  }
+  ~DemoProcess() {
+    if (pid_ > 0 && !done_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (inputPipe_ >= 0) close(inputPipe_);
+  }
+
+  // Waits until `ready` is true or the process ended; false on timeout or end.
+  template <typename Ready>
+  bool WaitFor(Ready ready, double seconds = 60) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (ready()) return true;
+      if (Ended()) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  }
+  void Signal(int signal) { kill(pid_, signal); }
+  // Waits for the end (killing it after `seconds`); the exit code, or 128 + the signal.
+  int Wait(double seconds = 120) {
+    WaitFor([] { return false; }, seconds);
+    if (!done_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, &status_, 0);
+      done_ = true;
+    }
+    return WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
+  }
+  std::string Out() const { return ReadText(out_); }
+  std::string Err() const { return ReadText(err_); }
+
+ private:
+  bool Ended() {
+    if (!done_ && waitpid(pid_, &status_, WNOHANG) == pid_) done_ = true;
+    return done_;
+  }
+
+  std::string out_, err_;
+  pid_t pid_ = -1;
+  int inputPipe_ = -1;
+  int status_ = 0;
+  bool done_ = false;
+};
+
 inline int CountOccurrences(const std::string& text, const std::string& what) {
   int count = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
+  for (std::size_t at = text.find(what); at != std::string::npos;
+       at = text.find(what, at + what.size()))
+    ++count;
   return count;
 }
 
