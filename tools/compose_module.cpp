@@ -35,8 +35,6 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit3d/numbers.h"
-
 namespace tune {
 
 constexpr std::size_t MODULE_SIZE = 14224;
@@ -162,7 +160,7 @@ Spectrum BandLimit(const Spectrum& spectrum, int period) {
   for (const Harmonic& h : spectrum) {
     if (h.number > highest) continue;
     const long double x = PI * h.number / (highest + 1);
-    out.push_back({h.number, h.amplitude * toolkit::Sin(x) / x, h.phase});
+    out.push_back({h.number, h.amplitude * sinl(x) / x, h.phase});
   }
   return out;
 }
@@ -170,7 +168,7 @@ Spectrum BandLimit(const Spectrum& spectrum, int period) {
 Spectrum Pulse(long double duty, int count, long double rolloff = 0.0L) {
   Spectrum s;
   for (int k = 1; k <= count; ++k) {
-    long double a = 2.0L / (k * PI) * toolkit::Sin(PI * k * duty);
+    long double a = 2.0L / (k * PI) * sinl(PI * k * duty);
     if (rolloff > 0.0L) a /= 1.0L + (k / rolloff) * (k / rolloff);
     if (fabsl(a) > 1e-9L) s.push_back({k, a, PI / 2.0L});
   }
@@ -189,7 +187,7 @@ Spectrum Saw(int count, long double rolloff = 0.0L) {
 
 long double Evaluate(const Spectrum& s, long double x, int period) {
   long double v = 0.0L;
-  for (const Harmonic& h : s) v += h.amplitude * toolkit::Sin(2.0L * PI * h.number * x / period + h.phase);
+  for (const Harmonic& h : s) v += h.amplitude * sinl(2.0L * PI * h.number * x / period + h.phase);
   return v;
 }
 
@@ -315,7 +313,7 @@ std::vector<long double> Thump(std::size_t length, uint32_t rate, long double ba
   long double phase = 0.0L;
   for (std::size_t n = 0; n < length; ++n) {
     const long double t = static_cast<long double>(n) / rate;
-    s[n] = tanhl(drive * toolkit::Sin(phase) * expl(-t / decay)) / tanhl(drive);
+    s[n] = tanhl(drive * sinl(phase) * expl(-t / decay)) / tanhl(drive);
     phase += 2.0L * PI * (base + drop * expl(-t / pitchTime)) / rate;
   }
   return s;
@@ -347,8 +345,8 @@ Sample MakeSnare() {
   std::vector<long double> s = Hiss(640, rate, 0.032L, 0.7L);
   for (std::size_t n = 0; n < s.size(); ++n) {
     const long double t = static_cast<long double>(n) / rate;
-    s[n] = 1.1L * s[n] + 0.55L * toolkit::Sin(2.0L * PI * 185.0L * t) * expl(-t / 0.03L) +
-           0.25L * toolkit::Sin(2.0L * PI * 330.0L * t) * expl(-t / 0.02L);
+    s[n] = 1.1L * s[n] + 0.55L * sinl(2.0L * PI * 185.0L * t) * expl(-t / 0.03L) +
+           0.25L * sinl(2.0L * PI * 330.0L * t) * expl(-t / 0.02L);
   }
   return OneShot("Snare", "SNARE.SMP", s, rate, 60, 0.9L);
 }
@@ -374,7 +372,7 @@ Sample MakeRim() {
   for (std::size_t n = 0; n < s.size(); ++n) {
     const long double t = static_cast<long double>(n) / rate;
     s[n] =
-        (toolkit::Sin(2.0L * PI * 1650.0L * t) + 0.6L * toolkit::Sin(2.0L * PI * 820.0L * t)) * expl(-t / 0.006L);
+        (sinl(2.0L * PI * 1650.0L * t) + 0.6L * sinl(2.0L * PI * 820.0L * t)) * expl(-t / 0.006L);
   }
   return OneShot("Rim", "RIM.SMP", s, rate, 36, 0.85L);
 }

@@ -288,8 +288,8 @@ TEST_F(SpinningSolidsTest, WaveLookupsPastTheFilledTableGiveTheMiddleValue) {
   const long double t = 3.0L * (3.14159265358979323846L - 1.0L);
   solidTime = static_cast<double>(t);
   ApplyColourWaves();
-  const int b = static_cast<int>(120 * sinl(5 * cosl(t / 2) + t));
-  const double p = static_cast<double>(2 * cosl(t / 3 + 1) + 3);
+  const int b = static_cast<int>(120 * toolkit::Sin(5 * toolkit::Cos(t / 2) + t));
+  const double p = static_cast<double>(2 * toolkit::Cos(t / 3 + 1) + 3);
   int past = 0;
   for (int i = ODD_WAVE_FIRST; i <= ODD_WAVE_LAST; ++i) {
     const int index = b + static_cast<int>(10.0L * i / p);

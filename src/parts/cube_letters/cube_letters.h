@@ -30,7 +30,6 @@ bool RunFrame();
 // ---------------------------------------------------------------------------------------------
 // Scene and timeline
 
-inline constexpr uint8_t SCAN_ESC = 1;
 
 // The screen: mode 0, 320 x 200, two pages.
 inline constexpr int16_t SCREEN_MODE = 0;

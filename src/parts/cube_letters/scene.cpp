@@ -69,7 +69,7 @@ bool RunFrame() {
   drawPage = static_cast<int16_t>(1 - drawPage);
   modex::SetActivePage(drawPage);
 
-  if (pc::InPort(pc::PORT_KEYBOARD_DATA) == SCAN_ESC) return true;
+  if (pc::InPort(pc::PORT_KEYBOARD_DATA) == pc::SCAN_ESC) return true;
   return ElapsedTicks() >= PART_TICKS;
 }
 

@@ -34,7 +34,6 @@ bool RunFrame();
 // ---------------------------------------------------------------------------------------------
 // Scene and timeline
 
-inline constexpr uint8_t SCAN_ESC = 1;
 
 inline constexpr int16_t SCREEN_MODE = 0;
 inline constexpr int16_t SCREEN_WIDTH = 320;
