@@ -46,8 +46,8 @@ std::size_t heapLimit = DEFAULT_HEAP_BYTES;
 std::size_t heapUsed = 0;
 std::vector<HeapEvent> heapLog;
 // Every block handed out and not freed. A program that ends early (an error, a stop) leaves its
-// blocks here; they stay reachable until the process ends.
-std::unordered_set<void*> liveBlocks;
+// blocks here; they stay reachable until the process ends (the set is never destroyed).
+std::unordered_set<void*>& liveBlocks = *new std::unordered_set<void*>;
 
 ScanOutFn scanOut = nullptr;
 std::unique_ptr<Picture> picture = std::make_unique<Picture>();
