@@ -138,6 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionCase{2.6L, 2, 3}, ConversionCase{0.5L, 0, 0},
                       ConversionCase{1.5L, 1, 2}, ConversionCase{-0.9L, 0, -1},
                       ConversionCase{0.49999999999999999L, 0, 0},
+                      ConversionCase{1000000000.5L, 1000000000, 1000000000},
+                      ConversionCase{-1000000001.5L, -1000000001, -1000000002},
+                      ConversionCase{2147483646.5L, 2147483646, 2147483646},
+                      ConversionCase{-2147483646.5L, -2147483646, -2147483646},
+                      ConversionCase{-2147483647.0L, -2147483647, -2147483647},
                       ConversionCase{2147483647.4L, 2147483647, 2147483647},
                       ConversionCase{-2147483648.5L, -2147483648, -2147483648}));
 
@@ -164,6 +169,12 @@ TEST_F(ConversionFault, SqrtOfANegativeNumberAndDivisionByZero) {
   EXPECT_EQ(ExitCode([] { toolkit::Divide(0x1p16000L, 0x1p-16000L); }), 205);
   EXPECT_EQ(toolkit::Sqrt(0.0L), 0.0L);
   EXPECT_EQ(toolkit::Divide(3.0L, 4.0L), 0.75L);
+  // Infinities and NaNs that raise no fault pass through.
+  const long double infinity = std::numeric_limits<long double>::infinity();
+  EXPECT_EQ(toolkit::Divide(infinity, 2.0L), infinity);
+  EXPECT_EQ(toolkit::Divide(infinity, 0.0L), infinity);
+  EXPECT_EQ(toolkit::Divide(1.0L, -infinity), 0.0L);
+  EXPECT_TRUE(std::isnan(toolkit::Divide(std::numeric_limits<long double>::quiet_NaN(), 0.0L)));
 }
 
 // ---------------------------------------------------------------------------------------------
