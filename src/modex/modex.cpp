@@ -360,10 +360,16 @@ void AddHLine200(int16_t x1, int16_t y, int16_t x2, int16_t, uint8_t colour) {
     if (first > x2) continue;
     SetGraphics(vga::GC_READ_MAP, static_cast<uint8_t>(plane));
     SetMapMask(static_cast<uint8_t>(1u << plane));
-    for (int x = first; x <= x2; x += 4) {
-      const uint16_t at = static_cast<uint16_t>(row + (static_cast<uint16_t>(x) >> 2));
-      vga::WriteMemory(at, static_cast<uint8_t>(vga::ReadMemory(at) + colour));
+    if (first < 0) {  // x taken unsigned: the addresses jump where x crosses 0
+      for (int x = first; x <= x2; x += 4) {
+        const uint16_t at = static_cast<uint16_t>(row + (static_cast<uint16_t>(x) >> 2));
+        vga::WriteMemory(at, static_cast<uint8_t>(vga::ReadMemory(at) + colour));
+      }
+      continue;
     }
+    // From a column at or right of 0 the pixels of one plane lie at consecutive addresses.
+    const auto count = static_cast<uint32_t>((x2 - first) / 4 + 1);
+    vga::AddMemory(static_cast<uint16_t>(row + (first >> 2)), colour, count);
   }
 }
 

@@ -253,6 +253,29 @@ uint8_t In8(uint16_t port) {
 // ---------------------------------------------------------------------------------------------
 // String operations
 
+void AddMemory(uint16_t offset, uint8_t value, uint32_t count) {
+  if (count == 0) return;
+  if (card.chain4 || offset + count > MEMORY_WINDOW || card.bitMask != ALL_PLANES) {
+    for (uint32_t i = 0; i < count; ++i) {
+      const auto address = static_cast<uint16_t>(offset + i);
+      WriteMemory(address, static_cast<uint8_t>(ReadMemory(address) + value));
+    }
+    return;
+  }
+  // Every bit comes from the CPU, so the latches decide nothing; each address is read before it
+  // is written and only once, so they end as the last address held before its write.
+  uint8_t* at = card.memory + 4u * offset;
+  std::memcpy(&card.latches, at + 4u * (count - 1), 4);
+  const uint32_t keep = ~card.writeMask;
+  for (uint32_t i = 0; i < count; ++i, at += 4) {
+    const uint32_t data = static_cast<uint8_t>(at[card.readMap] + value) * 0x01010101u;
+    uint32_t old;
+    std::memcpy(&old, at, 4);
+    old = (old & keep) | (data & card.writeMask);
+    std::memcpy(at, &old, 4);
+  }
+}
+
 void FillMemory(uint16_t offset, uint8_t value, uint32_t count) {
   if (count == 0) return;
   if (card.chain4 || offset + count > MEMORY_WINDOW) {

@@ -193,6 +193,9 @@ inline void WriteMemory(uint16_t offset, uint8_t value) {
 // WriteMemory calls; CopyMemory is, for each byte in ascending order, a ReadMemory of the source
 // then a WriteMemory of the value read to the destination (with bit mask 00h: a latch copy).
 void FillMemory(uint16_t offset, uint8_t value, uint32_t count);
+// For each of `count` byte addresses from `offset` upward: a ReadMemory, then a WriteMemory of the
+// byte read plus `value` (mod 256), the read-modify-write of an additive span.
+void AddMemory(uint16_t offset, uint8_t value, uint32_t count);
 void CopyMemory(uint16_t destination, uint16_t source, uint32_t count);
 
 // ---------------------------------------------------------------------------------------------

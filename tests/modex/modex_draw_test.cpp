@@ -1,5 +1,6 @@
 // The drawing primitives, checked pixel by pixel on the planes.
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,44 @@ TEST_F(DrawTest, AddHLine200AddsModulo256) {
   modex::AddHLine200(0, 200, 10, 0, 10);
   modex::AddHLine200(0, -1, 10, 0, 10);
   EXPECT_EQ(PagePixel(0, 3, 9), 13);
+}
+
+// Each pixel of an additive span is one read then one write of its byte with its plane in the
+// read map and the map mask: the whole card (planes and latches) ends as that sequence leaves it,
+// also for spans reaching left of column 0, where x taken unsigned sends the pixels far away.
+TEST_F(DrawTest, AddHLine200IsAReadThenAWriteOfEachPixel) {
+  struct Span {
+    int16_t x1, y, x2;
+    uint8_t colour;
+  };
+  const Span spans[] = {{0, 0, 319, 7}, {5, 10, 5, 200},  {301, 199, 3, 1},
+                        {-3, 20, 6, 9}, {-40, 30, -2, 5}, {100, 40, 500, 3}};
+  for (const Span& span : spans) {
+    ASSERT_TRUE(modex::SetModeXEx(0, 320, 200, 2));
+    modex::SetActivePage(1);
+    for (int i = 0; i < 4 * 65536; i += 7) {
+      vga::WriteMemory(static_cast<uint16_t>(i / 4), static_cast<uint8_t>(i * 13));
+    }
+    std::vector<uint8_t> expected(vga::Memory(), vga::Memory() + 4 * 65536);
+    uint32_t expectedLatches = 0;
+    const int16_t lo = std::min(span.x1, span.x2), hi = std::max(span.x1, span.x2);
+    const uint16_t row = static_cast<uint16_t>(16000 + span.y * 80);
+    for (int plane = 0; plane < 4; ++plane) {
+      for (int x = lo; x <= hi; ++x) {
+        if ((x & 3) != plane) continue;
+        const uint16_t at = static_cast<uint16_t>(row + (static_cast<uint16_t>(x) >> 2));
+        uint8_t& pixel = expected[4u * at + plane];
+        std::memcpy(&expectedLatches, &expected[4u * at], 4);
+        pixel = static_cast<uint8_t>(pixel + span.colour);
+      }
+    }
+    modex::AddHLine200(span.x1, span.y, span.x2, 0, span.colour);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), vga::Memory()))
+        << span.x1 << ".." << span.x2 << " row " << span.y;
+    uint32_t latches = 0;
+    for (int p = 0; p < 4; ++p) latches |= static_cast<uint32_t>(vga::Latch(p)) << (8 * p);
+    EXPECT_EQ(latches, expectedLatches) << span.x1 << ".." << span.x2 << " row " << span.y;
+  }
 }
 
 TEST_F(DrawTest, DrawLineStepsExactly) {
