@@ -1,0 +1,102 @@
+// The greetings on the headless machine: a whole run (1750 frames) and its pieces, to see what a
+// frame costs and where.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "driver/work_buffers.h"
+#include "modex/modex.h"
+#include "modex/vga.h"
+#include "parts/greetings/greetings.h"
+#include "platform/pc.h"
+#include "toolkit3d/numbers.h"
+
+namespace {
+
+void StartMachine() {
+  pc::HostOptions options;
+  options.headless = true;
+  options.soundCard = false;
+  std::string error;
+  pc::StartHost(options, error);
+  vga::Reset();
+  // The toolkit's blocks and the work buffers, once per process.
+  static const bool ready = (toolkit::InitToolkit(), driver::AllocateWorkBuffers(), true);
+  (void)ready;
+}
+
+// The whole part as the driver runs it, without ESC.
+void BM_GreetingsRun(benchmark::State& state) {
+  uint32_t frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    StartMachine();
+    modex::ResetFlipStats();
+    state.ResumeTiming();
+    greetings::RunGreetings();
+    frames += modex::FlipCount();
+    state.PauseTiming();
+    pc::StopHost(0);
+    state.ResumeTiming();
+  }
+  state.counters["frames_per_second"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GreetingsRun)->Unit(benchmark::kMillisecond);
+
+// Set up, then run to frame `from`, the scene the pieces below are measured in.
+void RunTo(int from) {
+  StartMachine();
+  greetings::SetUpGreetings();
+  for (int frame = 1; frame < from; ++frame) greetings::RunFrame();
+}
+
+// The 200 stars on the page as it is after the pyramid (phase 1) or empty.
+void BM_GreetingsStars(benchmark::State& state) {
+  RunTo(300);
+  for (auto _ : state) {
+    greetings::centreX = 160;
+    greetings::centreY = 100;
+    greetings::DrawPointRange(611, 810, 180, greetings::MODE_STARS);
+  }
+  pc::StopHost(0);
+}
+BENCHMARK(BM_GreetingsStars);
+
+// The cube and its three clouds.
+void BM_GreetingsCubeAndClouds(benchmark::State& state) {
+  RunTo(300);
+  for (auto _ : state) {
+    greetings::DrawWindowCube(0.4L, 1.1L, -0.7L, 30);
+    greetings::DrawPointRange(0, 200, 30, greetings::MODE_CLOUD);
+    greetings::DrawPointRange(201, 400, 72, greetings::MODE_RINGS);
+    greetings::DrawPointRange(401, 610, 110, greetings::MODE_WORD);
+  }
+  pc::StopHost(0);
+}
+BENCHMARK(BM_GreetingsCubeAndClouds);
+
+// The pyramid at its top row.
+void BM_GreetingsPyramid(benchmark::State& state) {
+  RunTo(1200);
+  for (auto _ : state) greetings::DrawPyramid();
+  pc::StopHost(0);
+}
+BENCHMARK(BM_GreetingsPyramid);
+
+// A whole frame in the pyramid half, with the line of letters on screen.
+void BM_GreetingsFrame(benchmark::State& state) {
+  RunTo(1200);
+  for (auto _ : state) {
+    if (greetings::RunFrame()) {
+      state.PauseTiming();
+      pc::StopHost(0);
+      RunTo(1200);
+      state.ResumeTiming();
+    }
+  }
+  pc::StopHost(0);
+}
+BENCHMARK(BM_GreetingsFrame);
+
+}  // namespace
