@@ -73,10 +73,31 @@ inline bool FitsInt32(long double whole) { return whole >= -0x1p31L && whole <= 
 [[noreturn]] void TruncFault();
 [[noreturn]] void RoundFault();
 
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define TOOLKIT_X87_INTEGER_STORE 1
+// Below this magnitude both conversions fit 32 bits: the FPU's own integer store rounds as
+// NearestWhole does, without the bias arithmetic and the detour through double.
+inline constexpr long double PLAIN_CONVERSION_LIMIT = 0x1p31L - 1;
+inline int32_t StoreNearest(long double x) {
+  int32_t whole;
+  __asm__("fistpl %0" : "=m"(whole) : "t"(x) : "st");
+  return whole;
+}
+#endif
+
 }  // namespace detail
 
 // Toward zero. A NaN or a result outside the 32-bit range ends the program with error 207.
 inline int32_t Trunc(long double x) {
+#ifdef TOOLKIT_X87_INTEGER_STORE
+  if (fabsl(x) < detail::PLAIN_CONVERSION_LIMIT) {
+    // One step back toward zero where rounding went away from it; without branches, since which
+    // way rounding goes is as good as random.
+    const int32_t nearest = detail::StoreNearest(x);
+    const long double w = nearest;
+    return nearest - ((x >= 0.0L) & (w > x)) + ((x < 0.0L) & (w < x));
+  }
+#endif
   long double whole = detail::NearestWhole(x);
   if (x >= 0.0L && whole > x) whole -= 1;
   if (x < 0.0L && whole < x) whole += 1;
@@ -85,6 +106,9 @@ inline int32_t Trunc(long double x) {
 }
 // To nearest, ties to even (Round(2.5) = 2, Round(3.5) = 4). Outside the 32-bit range: error 207.
 inline int32_t Round(long double x) {
+#ifdef TOOLKIT_X87_INTEGER_STORE
+  if (fabsl(x) < detail::PLAIN_CONVERSION_LIMIT) return detail::StoreNearest(x);
+#endif
   const long double whole = detail::NearestWhole(x);
   if (!detail::FitsInt32(whole)) detail::RoundFault();
   return static_cast<int32_t>(static_cast<double>(whole));  // exact
