@@ -1,7 +1,14 @@
 // The dot plotter: every frame each dot steps toward its target, is turned by the scene's three
 // table angles, projected in perspective and written as one pixel whose colour follows its depth.
+//
+// The dots go in blocks: first every dot of the block is stepped and turned quickly in doubles
+// (dot_turn.h), then, in dot order, each dot is turned again exactly if the quick turn was not
+// sure of it, projected and written. The pictures are those of the extended arithmetic.
+#include <algorithm>
+
 #include "driver/work_buffers.h"
 #include "modex/vga.h"
+#include "parts/morphing_dots/dot_turn.h"
 #include "parts/morphing_dots/morphing_dots.h"
 #include "platform/pc.h"
 
@@ -17,62 +24,108 @@ using driver::targetY;
 using driver::targetZ;
 using toolkit::CosTable;
 using toolkit::Extended;
+using toolkit::Round;
 using toolkit::SinTable;
 
 constexpr uint8_t SEQ_MAP_MASK = 0x02;
 constexpr int ERROR_DIVISION_BY_ZERO = 200;
 constexpr const char* SITE_PROJECTION = "morphing_dots: dot projection";
 
-// Round (to nearest, ties to even) by the FPU's own store to an integer, which rounds in the
-// control word's mode, to nearest. Only for values far inside the 32-bit range: every value
-// rounded here is a sum of two 16-bit integers times a sine or cosine.
-inline int32_t RoundNear(Extended v) {
-  int32_t result;
-  __asm__("fistpl %0" : "=m"(result) : "t"(v) : "st");
-  return result;
+// Dots start..start + count - 1 into the block: current positions and targets.
+inline void LoadBlock(QuickBlock& b, int start, int count) {
+  const int16_t* __restrict px = pointX + start;
+  const int16_t* __restrict py = pointY + start;
+  const int16_t* __restrict pz = pointZ + start;
+  const int16_t* __restrict tx = targetX + start;
+  const int16_t* __restrict ty = targetY + start;
+  const int16_t* __restrict tz = targetZ + start;
+  for (int k = 0; k < count; ++k) {
+    b.x[k] = px[k], b.y[k] = py[k], b.z[k] = pz[k];
+    b.tx[k] = tx[k], b.ty[k] = ty[k], b.tz[k] = tz[k];
+  }
 }
 
-// One unit toward the target; a dot on its target steps to target - 1.
-inline int16_t Step(int16_t current, int16_t target) {
-  return static_cast<int16_t>(current < target ? current + 1 : current - 1);
+// The stepped positions back into the dot set.
+inline void StoreBlock(const QuickBlock& b, int start, int count) {
+  int16_t* __restrict px = pointX + start;
+  int16_t* __restrict py = pointY + start;
+  int16_t* __restrict pz = pointZ + start;
+  for (int k = 0; k < count; ++k) {
+    px[k] = static_cast<int16_t>(b.x[k]);
+    py[k] = static_cast<int16_t>(b.y[k]);
+    pz[k] = static_cast<int16_t>(b.z[k]);
+  }
+}
+
+// Columns 0..310, rows 0..199.
+inline bool OnPlottedArea(int32_t sx, int32_t sy) {
+  return static_cast<uint32_t>(sx) <= PLOT_RIGHT && static_cast<uint32_t>(sy) <= PLOT_BOTTOM;
+}
+
+// Perspective toward the eye on the +z axis (larger y is lower on the screen), in integers.
+inline void Project(const TurnedDot& t, int32_t& sx, int32_t& sy) {
+  const int32_t d = EYE_DISTANCE - t.z3;
+  // Out of the scene's reach: the run-time's integer division fault.
+  if (d == 0) pc::RuntimeError(ERROR_DIVISION_BY_ZERO, SITE_PROJECTION);
+  sx = centreX + 2 * (EYE_DISTANCE * t.x2 / d);
+  sy = centreY + 2 * (EYE_DISTANCE * t.y3 / d);
+}
+
+// Depth colour: floor(z3 / 2) from the base, modulo 256, written straight into the page.
+inline void Plot(int32_t sx, int32_t sy, int32_t z3, int16_t colourBase, uint16_t pageBase) {
+  const auto colour = static_cast<uint8_t>(colourBase + (z3 >> 1));
+  vga::Out16(vga::PORT_SEQUENCER_INDEX,
+             static_cast<uint16_t>(SEQ_MAP_MASK | (1u << (sx & 3)) << 8));
+  vga::WriteMemory(static_cast<uint16_t>(pageBase + sy * BYTES_PER_ROW + (sx >> 2)), colour);
 }
 
 }  // namespace
 
+TurnedDot TurnDotExactly(int16_t x, int16_t y, int16_t z, const DotTurn& t) {
+  const Extended ex = x, ey = y, ez = z;
+  const auto x1 = static_cast<int16_t>(Round(ex * t.cosY - ez * t.sinY));
+  const auto z1 = static_cast<int16_t>(Round(ex * t.sinY + ez * t.cosY));
+  const Extended ex1 = x1, ez1 = z1;
+  const auto x2 = static_cast<int16_t>(Round(ex1 * t.cosZ + ey * t.sinZ));
+  const Extended y2 = static_cast<double>(ey * t.cosZ - ex1 * t.sinZ);  // not made whole
+  const auto y3 = static_cast<int16_t>(Round(y2 * t.cosX + ez1 * t.sinX));
+  const auto z3 = static_cast<int16_t>(Round(ez1 * t.cosX - y2 * t.sinX));
+  return {x2, y3, z3};
+}
+
 void DrawDotRange(int16_t first, int16_t last, int16_t colourBase) {
-  // The table doubles take part in the extended expressions exactly.
-  const double cosX = CosTable[angleX], sinX = SinTable[angleX];
-  const double cosY = CosTable[angleY], sinY = SinTable[angleY];
-  const double cosZ = CosTable[angleZ], sinZ = SinTable[angleZ];
+  const DotTurn turn{CosTable[angleX], SinTable[angleX], CosTable[angleY],
+                     SinTable[angleY], CosTable[angleZ], SinTable[angleZ]};
   const uint16_t pageBase = static_cast<uint16_t>(drawPage * PAGE_BYTES);
 
-  for (int i = first; i <= last; ++i) {
-    const int16_t x = pointX[i] = Step(pointX[i], targetX[i]);
-    const int16_t y = pointY[i] = Step(pointY[i], targetY[i]);
-    const int16_t z = pointZ[i] = Step(pointZ[i], targetZ[i]);
-
-    // About y, then z, then x. y2 is not rounded to a whole number; it is held as a double.
-    const Extended ex = x, ey = y, ez = z;
-    const auto x1 = static_cast<int16_t>(RoundNear(ex * cosY - ez * sinY));
-    const auto z1 = static_cast<int16_t>(RoundNear(ex * sinY + ez * cosY));
-    const Extended ex1 = x1, ez1 = z1;
-    const auto x2 = static_cast<int16_t>(RoundNear(ex1 * cosZ + ey * sinZ));
-    const Extended y2 = static_cast<double>(ey * cosZ - ex1 * sinZ);
-    const auto y3 = static_cast<int16_t>(RoundNear(y2 * cosX + ez1 * sinX));
-    const auto z3 = static_cast<int16_t>(RoundNear(ez1 * cosX - y2 * sinX));
-
-    // Perspective toward the eye on the +z axis; larger y is lower on the screen.
-    const int d = EYE_DISTANCE - z3;
-    if (d == 0) pc::RuntimeError(ERROR_DIVISION_BY_ZERO, SITE_PROJECTION);  // not within reach
-    const int sx = centreX + 2 * (EYE_DISTANCE * x2 / d);
-    const int sy = centreY + 2 * (EYE_DISTANCE * y3 / d);
-    if (sx < 0 || sx > PLOT_RIGHT || sy < 0 || sy > PLOT_BOTTOM) continue;
-
-    // Depth colour: floor(z3 / 2) from the base, modulo 256. Straight into the page.
-    const auto colour = static_cast<uint8_t>(colourBase + (z3 >> 1));
-    vga::Out16(vga::PORT_SEQUENCER_INDEX,
-               static_cast<uint16_t>(SEQ_MAP_MASK | (1u << (sx & 3)) << 8));
-    vga::WriteMemory(static_cast<uint16_t>(pageBase + sy * BYTES_PER_ROW + (sx >> 2)), colour);
+  QuickBlock block{};  // the lanes past the range's end hold dots that are never plotted
+  for (int start = first; start <= last; start += QUICK_BLOCK) {
+    const int count = std::min(QUICK_BLOCK, last - start + 1);
+    // A whole block copies with a fixed count, which the compiler turns into vector moves.
+    if (count == QUICK_BLOCK) {
+      LoadBlock(block, start, QUICK_BLOCK);
+    } else {
+      LoadBlock(block, start, count);
+    }
+    StepBlock(block);
+    if (count == QUICK_BLOCK) {
+      StoreBlock(block, start, QUICK_BLOCK);
+    } else {
+      StoreBlock(block, start, count);
+    }
+    TurnAndProjectQuickly(block, turn, centreX, centreY, EYE_DISTANCE);
+    // In dot order, so that a later dot on the same pixel wins.
+    for (int k = 0; k < count; ++k) {
+      int32_t sx = block.sx[k], sy = block.sy[k], z3 = block.z3[k];
+      if (!block.sure[k]) {
+        const TurnedDot exact =
+            TurnDotExactly(static_cast<int16_t>(block.x[k]), static_cast<int16_t>(block.y[k]),
+                           static_cast<int16_t>(block.z[k]), turn);
+        Project(exact, sx, sy);
+        z3 = exact.z3;
+      }
+      if (OnPlottedArea(sx, sy)) Plot(sx, sy, z3, colourBase, pageBase);
+    }
   }
 }
 
