@@ -114,6 +114,21 @@ void PlaceObject() {
   }
 }
 
+// A letter's colour follows its spin: 50 + Trunc(20 cos(spin / 60)). The spin is a whole number
+// in -360..360 and the cosine the same for the same spin, so each colour is worked out once and
+// kept (several letters need one every frame).
+int16_t LetterColour(int16_t spin) {
+  static int16_t colours[2 * 360 + 1];
+  static bool known[2 * 360 + 1];
+  const int at = spin + 360;
+  if (!known[at]) {
+    colours[at] = static_cast<int16_t>(LETTER_COLOUR_MIDDLE +
+                                       Trunc(20 * Cos(static_cast<Extended>(spin) / 60)));
+    known[at] = true;
+  }
+  return colours[at];
+}
+
 }  // namespace
 
 void DrawScroller() {
@@ -124,8 +139,7 @@ void DrawScroller() {
     if (letter == ' ' || !(SCROLL_TOP < y && y < SCROLL_BOTTOM)) continue;
     const auto spin =
         static_cast<int16_t>(Trunc(360 * Cos(static_cast<Extended>(i) / 4 + sceneTime)));
-    const auto colour = static_cast<int16_t>(LETTER_COLOUR_MIDDLE +
-                                             Trunc(20 * Cos(static_cast<Extended>(spin) / 60)));
+    const int16_t colour = LetterColour(spin);
     toolkit::DrawVectorLetter(letter, SCROLL_CENTRE_X, static_cast<int16_t>(y), 0, spin, 0,
                               static_cast<double>(LETTER_SCALE), colour, drawPage, LETTER_DISTANCE,
                               LETTER_DEPTH);
