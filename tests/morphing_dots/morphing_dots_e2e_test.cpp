@@ -86,8 +86,10 @@ TEST(MorphingDotsEndToEnd, TwoRunsWithTheSameInputShowTheSamePictures) {
   TempDir a, b;
   for (const TempDir* dir : {&a, &b}) {
     std::filesystem::create_directories(dir->path() / "frames");
-    const auto result = RunDemo(
-        *dir, "--headless --hold-esc-from 20000 --dump-frames frames --dump-at " + at, "n\n");
+    // ESC at the part's last flip: the part ends as it would, the parts after it are skipped.
+    const std::string esc = std::to_string(*first + 2758) + ":1";
+    const auto result =
+        RunDemo(*dir, "--headless --input " + esc + " --dump-frames frames --dump-at " + at, "n\n");
     ASSERT_EQ(result.exitCode, 0) << result.err;
   }
   for (long f : frames) {

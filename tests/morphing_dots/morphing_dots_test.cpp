@@ -32,7 +32,11 @@ uint64_t TargetFingerprint() {
 // Frames and timeline
 
 TEST_F(MorphingDotsTest, RunsExactly2759FramesOneFlipEachAndEndsInTheLastStage) {
+  SetUpScene();
+  const uint32_t seedAfterSetUp = toolkit::randSeed;
   EXPECT_EQ(RunAllFrames(), 2759);
+  // The frames draw no random numbers: a later part goes on from the set-up's last draw.
+  EXPECT_EQ(toolkit::randSeed, seedAfterSetUp);
   EXPECT_EQ(modex::FlipCount(), 2759u);
   EXPECT_EQ(stage, 9);
   EXPECT_GT(stageTime, 30.0);

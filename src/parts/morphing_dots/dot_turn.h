@@ -20,6 +20,7 @@
 // truncation is the integer one.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -97,7 +98,7 @@ inline void TurnAndProjectQuickly(QuickBlock& b, const DotTurn& t, int32_t centr
     const double y3 = Whole(y2 * t.cosX + z1 * t.sinX, sure);
     const double z3 = Whole(z1 * t.cosX - y2 * t.sinX, sure);
     sure &= z3 < eye;
-    const double d = eye - z3;
+    const double d = std::max(eye - z3, 1.0);  // behind the eye: not sure, and no overflow
     b.sx[k] = centreX + 2 * static_cast<int32_t>(eye * x2 / d);
     b.sy[k] = centreY + 2 * static_cast<int32_t>(eye * y3 / d);
     b.z3[k] = static_cast<int32_t>(z3);
