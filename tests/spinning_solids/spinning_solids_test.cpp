@@ -467,6 +467,40 @@ TEST_F(SpinningSolidsTest, VerticesTurnAboutYThenZThenXAndProjectFromTheEye) {
   }
 }
 
+TEST_F(SpinningSolidsTest, EachTriangleTransformsAsItWouldAlone) {
+  // Vertices shared between triangles give every triangle the values it gets on its own.
+  SetUpPart();
+  for (int16_t s : {int16_t{1}, int16_t{2}}) {
+    for (double t : {0.3, 1.7, 4.2}) {
+      scene = s;
+      LoadSolidModel(s);
+      solidTime = t;
+      modex::SetActivePage(0);
+      DrawSolid();
+      int16_t whole[MAX_TRIANGLES + 1][3][3];
+      const int count = triangleCount;
+      for (int j = 1; j <= count; ++j) {
+        for (int v = 1; v <= 3; ++v) {
+          whole[j][v - 1][0] = screenX[j][v];
+          whole[j][v - 1][1] = screenY[j][v];
+          whole[j][v - 1][2] = screenZ[j][v];
+        }
+      }
+      ModelTriangle model[MAX_TRIANGLES + 1];
+      std::copy(std::begin(solidModel), std::end(solidModel), std::begin(model));
+      for (int j = 1; j <= count; ++j) {
+        LoadTriangles({model[j]});
+        TransformSolid();  // same angles and scales
+        for (int v = 1; v <= 3; ++v) {
+          ASSERT_EQ(screenX[1][v], whole[j][v - 1][0]) << "scene " << s << " t " << t << " " << j;
+          ASSERT_EQ(screenY[1][v], whole[j][v - 1][1]) << "scene " << s << " t " << t << " " << j;
+          ASSERT_EQ(screenZ[1][v], whole[j][v - 1][2]) << "scene " << s << " t " << t << " " << j;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(SpinningSolidsTest, SortByDepthOrdersKeysAndLeavesTiesWhereTheQuicksortPutsThem) {
   struct Case {
     std::vector<int16_t> keys;

@@ -41,11 +41,15 @@ constexpr double STAR_SCALE = 2.0;
 
 int16_t Store16(int32_t v) { return static_cast<int16_t>(v); }
 
-// Vertex v of triangle j: scaled per axis, turned about y, then z, then x (each turn rounded to
-// whole units), and projected from the eye at EYE_DISTANCE on +z.
-void TransformVertex(int j, int v, Extended cosX, Extended sinX, Extended cosY, Extended sinY,
-                     Extended cosZ, Extended sinZ) {
-  const ModelVertex& m = solidModel[j].v[v - 1];
+// What a vertex becomes: screen offsets and depth.
+struct ScreenPoint {
+  int16_t x, y, z;
+};
+
+// Model vertex m scaled per axis, turned about y, then z, then x (each turn rounded to whole
+// units), and projected from the eye at EYE_DISTANCE on +z.
+ScreenPoint TransformVertex(const ModelVertex& m, Extended cosX, Extended sinX, Extended cosY,
+                            Extended sinY, Extended cosZ, Extended sinZ) {
   const Extended X = m.x * static_cast<Extended>(scaleX);
   const Extended Y = m.y * static_cast<Extended>(scaleY);
   const Extended Z = m.z * static_cast<Extended>(scaleZ);
@@ -60,9 +64,31 @@ void TransformVertex(int j, int v, Extended cosX, Extended sinX, Extended cosY, 
   // Both solids stay well inside the eye distance (their farthest vertex is about 110 units
   // from the origin), so the divisor is always positive.
   const Extended depth = EYE_DISTANCE - z2;
-  screenX[j][v] = Store16(Trunc(toolkit::Divide(EYE_DISTANCE * x2, depth)));
-  screenY[j][v] = Store16(Trunc(toolkit::Divide(EYE_DISTANCE * y2, depth)));
-  screenZ[j][v] = z2;
+  return {Store16(Trunc(toolkit::Divide(EYE_DISTANCE * x2, depth))),
+          Store16(Trunc(toolkit::Divide(EYE_DISTANCE * y2, depth))), z2};
+}
+
+// The triangles list their corners one by one, so most vertices come up several times a frame
+// (a star has 14 distinct ones in 72 corners). The transform depends on the model coordinates
+// alone, so a vertex met again in the same frame takes what it gave the first time: a small
+// open-addressing table keyed by the three coordinates, emptied every frame.
+constexpr int SEEN_SLOTS = 512;  // a power of two, well above 3 * MAX_TRIANGLES
+struct SeenVertex {
+  uint64_t key;  // 0: empty
+  ScreenPoint point;
+};
+SeenVertex seen[SEEN_SLOTS];
+
+uint64_t VertexKey(const ModelVertex& m) {
+  return static_cast<uint64_t>(static_cast<uint16_t>(m.x)) |
+         static_cast<uint64_t>(static_cast<uint16_t>(m.y)) << 16 |
+         static_cast<uint64_t>(static_cast<uint16_t>(m.z)) << 32 | uint64_t{1} << 48;
+}
+
+int SeenSlot(uint64_t key) {
+  int slot = static_cast<int>((key * 0x9E3779B97F4A7C15u) >> 55) & (SEEN_SLOTS - 1);
+  while (seen[slot].key != 0 && seen[slot].key != key) slot = (slot + 1) & (SEEN_SLOTS - 1);
+  return slot;
 }
 
 }  // namespace
@@ -107,8 +133,20 @@ void TransformSolid() {
   const Extended cosX = CosTable[angleX], sinX = SinTable[angleX];
   const Extended cosY = CosTable[angleY], sinY = SinTable[angleY];
   const Extended cosZ = CosTable[angleZ], sinZ = SinTable[angleZ];
+  for (SeenVertex& s : seen) s.key = 0;
   for (int j = 1; j <= triangleCount; ++j) {
-    for (int v = 1; v <= 3; ++v) TransformVertex(j, v, cosX, sinX, cosY, sinY, cosZ, sinZ);
+    for (int v = 1; v <= 3; ++v) {
+      const ModelVertex& m = solidModel[j].v[v - 1];
+      const uint64_t key = VertexKey(m);
+      SeenVertex& slot = seen[SeenSlot(key)];
+      if (slot.key != key) {
+        slot.key = key;
+        slot.point = TransformVertex(m, cosX, sinX, cosY, sinY, cosZ, sinZ);
+      }
+      screenX[j][v] = slot.point.x;
+      screenY[j][v] = slot.point.y;
+      screenZ[j][v] = slot.point.z;
+    }
   }
 }
 
