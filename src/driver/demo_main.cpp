@@ -189,14 +189,22 @@ void RunVisualParts(const parts::PartEntry (&sequence)[parts::PART_COUNT]) {
   RunPart(sequence[parts::PART_COUNT - 1], true);
 }
 
-void DemoMain() {
+void ResetProgramState() {
   soundAnswer = 0;
   portDigit = 0;
   moduleHandle = nullptr;
+  savedKeyboardVector = nullptr;
   parts::songPositionQuery = nullptr;
   vga::Reset();  // the machine starts in text mode with the VGA at its power-on state
-  AllocateWorkBuffers();
+  modex::ResetModeX();
+  toolkit::ResetToolkit();
   music::MusicStartup();
+  parts::ResetParts();
+}
+
+void DemoMain() {
+  ResetProgramState();
+  AllocateWorkBuffers();
   toolkit::InitToolkit();
 
   if (WindowsHostPresent()) {

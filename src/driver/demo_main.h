@@ -16,6 +16,11 @@ extern int16_t portDigit;
 // The program entry; ends the process through pc::Halt.
 [[noreturn]] void DemoMain();
 
+// Puts every subsystem above the machine back to its program-start state: the VGA at power-on,
+// the Mode-X library, the toolkit, the music layer, the parts and the driver's own answers.
+// DemoMain's first step; the machine itself starts afresh with pc::StartHost.
+void ResetProgramState();
+
 bool WindowsHostPresent();
 void WriteModuleFile();
 // The sound-card questions; on "Y" the music layer is set up and started.

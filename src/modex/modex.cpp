@@ -280,6 +280,12 @@ uint32_t FirstFlipRetrace() { return firstFlipRetrace; }
 uint32_t LastFlipRetrace() { return lastFlipRetrace; }
 void ResetFlipStats() { flipCount = firstFlipRetrace = lastFlipRetrace = 0; }
 
+void ResetModeX() {
+  modeX = ModeXState{};
+  windowX = windowY = 0;
+  ResetFlipStats();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Pixels
 

@@ -86,6 +86,8 @@ uint32_t FlipCount();
 uint32_t FirstFlipRetrace();  // pc::RetraceCount() at the first flip since ResetFlipStats; 0: none
 uint32_t LastFlipRetrace();   // ... at the latest flip; 0: none
 void ResetFlipStats();
+// Program start: no mode set yet (the state all zero), window at 0,0, no flips.
+void ResetModeX();
 
 // ---------------------------------------------------------------------------------------------
 // Drawing into the active page

@@ -17,12 +17,18 @@ const PartEntry PART_SEQUENCE[PART_COUNT] = {
     {'A', "logo_cubes", logo_cubes::RunLogoCubes},
     {'B', "chessboard", chessboard::RunChessboard},
     {'C', "point_tree", point_tree::RunPointTree},
-    {'D', "cube_letters", cube_letters::RunCubeLetters},
+    {'D', "cube_letters", cube_letters::RunCubeLetters, cube_letters::ResetAtProgramStart},
     {'E', "morphing_dots", morphing_dots::RunMorphingDots},
     {'F', "spinning_solids", spinning_solids::RunSpinningSolids},
     {'G', "greetings", greetings::RunGreetings},
-    {'H', "closing_picture", closing_picture::RunClosingPicture},
+    {'H', "closing_picture", closing_picture::RunClosingPicture, closing_picture::ResetAtProgramStart},
 };
 // clang-format on
+
+void ResetParts() {
+  for (const PartEntry& part : PART_SEQUENCE) {
+    if (part.reset) part.reset();
+  }
+}
 
 }  // namespace parts

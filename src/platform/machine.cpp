@@ -90,6 +90,9 @@ void ResetMachine(const HostOptions& newOptions) {
   heapLimit = DEFAULT_HEAP_BYTES;
   heapUsed = 0;
   heapLog.clear();
+  scanOut = nullptr;  // the VGA registers its scan-out when it is reset
+  consoleIn = nullptr;
+  consoleOut = nullptr;
   recorders.clear();
   recording = true;
   offlineAudio.Close();

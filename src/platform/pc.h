@@ -152,7 +152,8 @@ void SetMultiplexHandler(MultiplexHandler handler);  // nullptr: nobody answers
 void ConsoleWrite(std::string_view text);
 void ConsoleWriteLine(std::string_view text);
 bool ConsoleReadLine(std::string& line);  // false at the end of input
-// Tests: streams instead of the host's console; nullptr = the host's. StartHost keeps them.
+// Tests: streams instead of the host's console; nullptr = the host's. StartHost goes back to
+// the host's console.
 void SetConsoleStreams(std::istream* in, std::ostream* out);
 
 // Files, with DOS error codes (0 = success, 5 = access denied, 101 = disk full, ...).

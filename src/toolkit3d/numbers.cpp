@@ -142,6 +142,14 @@ void Randomize() {
   randSeed = high * 65536u + low;
 }
 
+void ResetToolkit() {
+  randSeed = 0;
+  letterPoints = nullptr;
+  letterEdges = nullptr;
+  SinTable = AngleTable{};
+  CosTable = AngleTable{};
+}
+
 void InitToolkit() {
   letterPoints =
       static_cast<PolygonPoint*>(pc::GetMem(LETTER_POINTS_BYTES, "toolkit3d: letterPoints"));

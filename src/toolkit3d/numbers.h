@@ -182,6 +182,9 @@ void Randomize();
 // ---------------------------------------------------------------------------------------------
 // Start-up
 
+// Program start: randSeed 0, no letter blocks, the angle tables all 0.0.
+void ResetToolkit();
+
 // Allocates the vector letters' two heap blocks (letterPoints, 62 bytes, then letterEdges, 800
 // bytes) and fills the angle tables.
 void InitToolkit();

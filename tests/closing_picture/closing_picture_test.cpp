@@ -11,6 +11,7 @@
 #include "modex/modex.h"
 #include "modex/vga.h"
 #include "platform/pc.h"
+#include "program_fixture.h"
 #include "test_support.h"
 #include "toolkit3d/numbers.h"
 
@@ -18,18 +19,8 @@ namespace {
 
 namespace cp = closing_picture;
 
-class ClosingPictureTest : public ::testing::Test {
+class ClosingPictureTest : public testing_support::ProgramTest {
  protected:
-  void SetUp() override {
-    pc::HostOptions options;
-    std::string error;
-    ASSERT_TRUE(pc::StartHost(options, error)) << error;
-    vga::Reset();
-    toolkit::InitToolkit();
-    cp::spinTime = 0.0L;
-  }
-  void TearDown() override { pc::StopHost(0); }
-
   // The picture as the block gives it, at screen position (x, y) of an odd row; -1 off the picture.
   static int PicturePixel(int x, int y) {
     const int a = x - cp::COLUMN_SHIFT, b = (y - 1) / 2;

@@ -9,20 +9,16 @@
 #include "driver/music.h"
 #include "driver/work_buffers.h"
 #include "platform/pc.h"
+#include "program_fixture.h"
 #include "test_support.h"
 
 namespace {
 
-class MachineTest : public ::testing::Test {
+class MachineTest : public testing_support::ProgramTest {
  protected:
-  void Start(pc::HostOptions options = {}) {
-    std::string error;
-    ASSERT_TRUE(pc::StartHost(options, error)) << error;
-  }
-  void TearDown() override {
-    pc::StopHost(0);
-    pc::SetConsoleStreams(nullptr, nullptr);
-  }
+  void SetUp() override {}
+  // DemoMain does the toolkit's start-up itself.
+  void Start(pc::HostOptions options = {}) { StartProgram(options, /*toolkit=*/false); }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -46,18 +42,15 @@ TEST_P(WindowsTest, OneAnsweringQuery) {
       << std::hex << current.query << " -> " << current.answer;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, WindowsTest,
-                         ::testing::Values(MultiplexCase{0x1687, 0x0000, true},   // DPMI host
-                                           MultiplexCase{0x1687, 0x0001, false},
-                                           MultiplexCase{0x1600, 0x0001, true},   // AL = 1 only
-                                           MultiplexCase{0x1600, 0x0301, true},
-                                           MultiplexCase{0x1600, 0x0080, false},
-                                           MultiplexCase{0x1600, 0x00FF, false},
-                                           MultiplexCase{0x1600, 0x0003, false},
-                                           MultiplexCase{0x160A, 0x0000, true},
-                                           MultiplexCase{0x160A, 0x160B, false},
-                                           MultiplexCase{0x4680, 0x0000, true},
-                                           MultiplexCase{0x4680, 0x0001, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Rules, WindowsTest,
+    ::testing::Values(MultiplexCase{0x1687, 0x0000, true},  // DPMI host
+                      MultiplexCase{0x1687, 0x0001, false},
+                      MultiplexCase{0x1600, 0x0001, true},  // AL = 1 only
+                      MultiplexCase{0x1600, 0x0301, true}, MultiplexCase{0x1600, 0x0080, false},
+                      MultiplexCase{0x1600, 0x00FF, false}, MultiplexCase{0x1600, 0x0003, false},
+                      MultiplexCase{0x160A, 0x0000, true}, MultiplexCase{0x160A, 0x160B, false},
+                      MultiplexCase{0x4680, 0x0000, true}, MultiplexCase{0x4680, 0x0001, false}));
 
 TEST_F(MachineTest, NobodyAnswersTheMultiplexInterrupt) {
   Start();
@@ -84,7 +77,8 @@ TEST_F(MachineTest, WindowsQueriesStopAtTheFirstHost) {
 TEST_F(MachineTest, HookSwallowsPauseBytesAndPassesTheRest) {
   Start();
   driver::InstallKeyboardHook();
-  for (uint8_t b : {0x01, 0xE1, 0x1D, 0x45, 0xE1, 0x9D, 0xC5, 0x61, 0x81}) pc::DeliverKeyboardByte(b);
+  for (uint8_t b : {0x01, 0xE1, 0x1D, 0x45, 0xE1, 0x9D, 0xC5, 0x61, 0x81})
+    pc::DeliverKeyboardByte(b);
   const auto& record = pc::GetKeyboardRecord();
   EXPECT_EQ(record.biosBytes, (std::vector<uint8_t>{0x01, 0x1D, 0x45, 0x9D, 0xC5, 0x81}));
   EXPECT_EQ(record.acknowledgements, 3);     // the two E1h and the 61h
@@ -134,13 +128,15 @@ TEST_P(SequenceTest, EscTestBetweenParts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, SequenceTest,
-    ::testing::Values(SequenceCase{"NoKeys", {{}, {}, {}, {}, {}, {}, {}, {}}, "ABCDEFGH"},
-                      SequenceCase{"EscHeldInA", {{1}, {}, {}, {}, {}, {}, {}, {}}, "AH"},
-                      SequenceCase{"EscHeldInD", {{}, {}, {}, {1}, {}, {}, {}, {}}, "ABCDH"},
-                      SequenceCase{"EscPressedAndReleased", {{1, 0x81}, {}, {}, {}, {}, {}, {}, {}}, "ABCDEFGH"},
-                      SequenceCase{"OtherKeyAfterEsc", {{1, 0x1E}, {}, {}, {}, {}, {}, {}, {}}, "ABCDEFGH"},
-                      SequenceCase{"PauseAfterEscIsSwallowed", {{1, 0xE1}, {}, {}, {}, {}, {}, {}, {}}, "ABCDEFGH"},
-                      SequenceCase{"EscInGDoesNotMatter", {{}, {}, {}, {}, {}, {}, {1}, {}}, "ABCDEFGH"}),
+    ::testing::Values(
+        SequenceCase{"NoKeys", {{}, {}, {}, {}, {}, {}, {}, {}}, "ABCDEFGH"},
+        SequenceCase{"EscHeldInA", {{1}, {}, {}, {}, {}, {}, {}, {}}, "AH"},
+        SequenceCase{"EscHeldInD", {{}, {}, {}, {1}, {}, {}, {}, {}}, "ABCDH"},
+        SequenceCase{"EscPressedAndReleased", {{1, 0x81}, {}, {}, {}, {}, {}, {}, {}}, "ABCDEFGH"},
+        SequenceCase{"OtherKeyAfterEsc", {{1, 0x1E}, {}, {}, {}, {}, {}, {}, {}}, "ABCDEFGH"},
+        SequenceCase{
+            "PauseAfterEscIsSwallowed", {{1, 0xE1}, {}, {}, {}, {}, {}, {}, {}}, "ABCDEFGH"},
+        SequenceCase{"EscInGDoesNotMatter", {{}, {}, {}, {}, {}, {}, {1}, {}}, "ABCDEFGH"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MachineTest, PartsNotBuiltArePassedOver) {
@@ -161,7 +157,8 @@ TEST_F(MachineTest, WorkBuffersAllocatedAndReleasedInOrder) {
   Start();
   driver::AllocateWorkBuffers();
   driver::FreeWorkBuffers();
-  const std::vector<std::size_t> sizes = {4002, 4002, 4002, 4002, 4002, 6622, 62, 800, 18001, 4002, 4002, 4002};
+  const std::vector<std::size_t> sizes = {4002, 4002, 4002,  4002, 4002, 6622,
+                                          62,   800,  18001, 4002, 4002, 4002};
   const auto& log = pc::GetHeapLog();
   ASSERT_EQ(log.size(), 2 * sizes.size());
   std::size_t total = 0;
@@ -211,7 +208,9 @@ class DemoMainTest : public MachineTest {
     return code;
   }
   std::string Out() const { return out_.str(); }
-  bool HookRemoved() const { return pc::GetInterruptVector(9) != driver::KeyboardHook && pc::GetInterruptVector(9); }
+  bool HookRemoved() const {
+    return pc::GetInterruptVector(9) != driver::KeyboardHook && pc::GetInterruptVector(9);
+  }
 
   testing_support::TempDir dir_;
   std::istringstream in_;
@@ -220,8 +219,8 @@ class DemoMainTest : public MachineTest {
 
 TEST_F(DemoMainTest, AnswerYSetsUpStartsAndStopsTheMusicInOrder) {
   EXPECT_EQ(Run("y\n2\n5\n1\n"), 0);
-  EXPECT_EQ(music::GetMusicCallLog(),
-            (std::vector<std::string>{"setDefaults", "init", "load", "play", "stop", "free", "close"}));
+  EXPECT_EQ(music::GetMusicCallLog(), (std::vector<std::string>{"setDefaults", "init", "load",
+                                                                "play", "stop", "free", "close"}));
   const auto& device = music::GetSoundDevice();
   EXPECT_EQ(device.port, 0x220);
   EXPECT_EQ(device.irq, 5);
@@ -281,7 +280,9 @@ TEST_F(DemoMainTest, NoSoundCardIsTheMusicLayersErrorExit) {
   options.tracePath = dir_ / "t.jsonl";
   EXPECT_EQ(Run("y\n2\n5\n1\n", options), 0);
   const std::string out = Out();
-  EXPECT_NE(out.find("Input DMA: \nMIDAS Error: Sound Device hardware failure\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("Input DMA: \nMIDAS Error: Sound Device hardware failure\n"),
+            std::string::npos)
+      << out;
   EXPECT_EQ(testing_support::ReadText(dir_ / "t.jsonl"), "{\"exit\":0,\"retraces\":0}\n");
 }
 
@@ -304,8 +305,9 @@ TEST_F(MachineTest, LoadingAMissingOrBrokenModuleIsAnError) {
   testing_support::TempDir dir;
   const std::string broken = dir / "broken";
   testing_support::WriteText(broken, "not a module at all");
-  for (const auto& [file, text] : {std::pair{std::string(dir / "missing"), "MIDAS Error: Unable to open file\n"},
-                                   std::pair{broken, "MIDAS Error: Invalid module file\n"}}) {
+  for (const auto& [file, text] :
+       {std::pair{std::string(dir / "missing"), "MIDAS Error: Unable to open file\n"},
+        std::pair{broken, "MIDAS Error: Invalid module file\n"}}) {
     out.str("");
     music::MusicStartup();
     try {

@@ -14,6 +14,7 @@
 #include "modex/vga.h"
 #include "parts/music_link.h"
 #include "platform/pc.h"
+#include "program_fixture.h"
 #include "toolkit3d/numbers.h"
 
 namespace {
@@ -31,25 +32,13 @@ uint8_t PagePixel(int page, int x, int y) {
 // The page the frame that just ended drew on (the active page before the frame's step 2).
 int DrawnPage() { return 1 - partActivePage; }
 
-class LogoCubesTest : public ::testing::Test {
+class LogoCubesTest : public testing_support::ProgramTest {
  protected:
   void SetUp() override { Start({}); }
-  void TearDown() override {
-    parts::songPositionQuery = nullptr;
-    pc::StopHost(0);
-  }
 
   static void Start(pc::HostOptions options) {
-    pc::StopHost(0);
-    options.headless = true;
     options.soundCard = false;
-    std::string error;
-    ASSERT_TRUE(pc::StartHost(options, error)) << error;
-    vga::Reset();
-    // The toolkit's blocks are taken once, for the whole program (here: the test process).
-    static const bool toolkitReady = (toolkit::InitToolkit(), true);
-    (void)toolkitReady;
-    parts::songPositionQuery = nullptr;
+    StartProgram(options);
   }
 
   // Set-up, then frames until the part would leave its loop; returns the number of frames.

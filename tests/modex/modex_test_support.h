@@ -12,6 +12,7 @@
 #include "modex/modex.h"
 #include "modex/vga.h"
 #include "platform/pc.h"
+#include "program_fixture.h"
 
 namespace modex_test {
 
@@ -22,16 +23,9 @@ class CardTest : public ::testing::Test {
 };
 
 // The card plus the headless machine, for retrace waits and input status reads.
-class MachineTest : public ::testing::Test {
+class MachineTest : public testing_support::ProgramTest {
  protected:
-  void SetUp() override {
-    pc::HostOptions options;
-    options.headless = true;
-    std::string error;
-    ASSERT_TRUE(pc::StartHost(options, error)) << error;
-    vga::Reset();
-  }
-  void TearDown() override { pc::StopHost(0); }
+  void SetUp() override { StartProgram({}, /*toolkit=*/false); }
 };
 
 // Byte address of pixel (x, y) of a page, from the library state.

@@ -15,27 +15,18 @@
 #include "modex/modex.h"
 #include "modex/vga.h"
 #include "platform/pc.h"
+#include "program_fixture.h"
 #include "toolkit3d/letters.h"
 #include "toolkit3d/numbers.h"
 
 namespace toolkit_test {
 
 // The headless machine; the card in its power-on state; the toolkit's heap blocks and tables.
-class MachineTest : public ::testing::Test {
+class MachineTest : public testing_support::ProgramTest {
  protected:
   void SetUp() override {
-    pc::HostOptions options;
-    options.headless = true;
-    std::string error;
-    ASSERT_TRUE(pc::StartHost(options, error)) << error;
-    vga::Reset();
-    // The blocks live for the whole program, as in the demo: allocated once per process.
-    if (toolkit::letterPoints == nullptr) toolkit::InitToolkit();
+    StartProgram();
     pc::SetConsoleStreams(nullptr, &console_);
-  }
-  void TearDown() override {
-    pc::SetConsoleStreams(nullptr, nullptr);
-    pc::StopHost(0);
   }
   std::string Console() const { return console_.str(); }
 

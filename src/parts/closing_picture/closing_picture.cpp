@@ -31,6 +31,8 @@ void DrawCube(int16_t centreX) {
 
 }  // namespace
 
+void ResetAtProgramStart() { spinTime = 0.0L; }
+
 const uint8_t* PictureBlock() { return asset_closing_picture_bin; }
 
 void SetUpPicture() {

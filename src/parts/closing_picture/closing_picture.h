@@ -32,6 +32,8 @@ inline constexpr int16_t CUBE_COLOUR_BASE = 160;
 extern int16_t drawPage;
 // Animation time in radians; zero at program start and never reset by the part.
 extern toolkit::Real48 spinTime;
+// spinTime back to zero, as at program start.
+void ResetAtProgramStart();
 extern toolkit::Real48 angleX, angleY, angleZ;
 extern toolkit::Renderer cubes;
 

@@ -30,7 +30,6 @@ bool RunFrame();
 // ---------------------------------------------------------------------------------------------
 // Scene and timeline
 
-
 // The screen: mode 0, 320 x 200, two pages.
 inline constexpr int16_t SCREEN_MODE = 0;
 inline constexpr int16_t SCREEN_WIDTH = 320;
@@ -52,6 +51,8 @@ inline constexpr int16_t RIPPLE_COUNT = 145;
 extern int16_t drawPage;
 // +0.1 every frame; zero at program start and never reset by the part.
 extern toolkit::Real48 sceneTime;
+// sceneTime back to zero, as at program start.
+void ResetAtProgramStart();
 extern double waveWidth;
 extern int16_t edgePhase;
 extern int32_t startTicks;

@@ -8,6 +8,8 @@ namespace cube_letters {
 
 int16_t drawPage = 0;
 toolkit::Real48 sceneTime;
+
+void ResetAtProgramStart() { sceneTime = 0.0L; }
 double waveWidth = 0.0;
 int16_t edgePhase = 0;
 int32_t startTicks = 0;
