@@ -39,16 +39,20 @@ long TicksAt(long r) {
   return static_cast<long>(std::floor(r * pc::RETRACE_PERIOD * pc::PIT_HZ / pc::TICK_DIVISOR));
 }
 
-// A silent run long enough for every part before the end part; the end part is cut short.
-std::string SilentTrace(const TempDir& dir) {
-  const auto result = RunDemo(dir, "--headless --trace t.jsonl --hold-esc-from 40000", "n\n");
-  EXPECT_EQ(result.exitCode, 0);
-  return ReadText(dir / "t.jsonl");
+// The trace of a silent run long enough for every part before the end part (the end part is cut
+// short), made once and shared by the tests.
+const std::string& SilentTrace() {
+  static const std::string trace = [] {
+    TempDir dir;
+    const auto result = RunDemo(dir, "--headless --trace t.jsonl --hold-esc-from 40000", "n\n");
+    EXPECT_EQ(result.exitCode, 0);
+    return ReadText(dir / "t.jsonl");
+  }();
+  return trace;
 }
 
 TEST(SpinningSolidsEndToEnd, SilentRunShowsPartFAfterTheEarlierPartsForAbout568Ticks) {
-  TempDir dir;
-  const std::string trace = SilentTrace(dir);
+  const std::string& trace = SilentTrace();
   const auto [f, fLine] = PartLine(trace, 'F');
   ASSERT_NE(f, "") << trace;
   EXPECT_NE(f.find("\"name\":\"spinning_solids\""), std::string::npos) << f;
@@ -71,8 +75,7 @@ TEST(SpinningSolidsEndToEnd, SilentRunShowsPartFAfterTheEarlierPartsForAbout568T
 }
 
 TEST(SpinningSolidsEndToEnd, EscHeldFromItsFirstRetraceEndsItAfterOneFrame) {
-  TempDir dir;
-  const auto [f, fLine] = PartLine(SilentTrace(dir), 'F');
+  const auto [f, fLine] = PartLine(SilentTrace(), 'F');
   ASSERT_NE(f, "");
   const long first = *Field(f, "first_retrace");
 

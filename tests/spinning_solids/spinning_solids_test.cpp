@@ -96,10 +96,14 @@ int FirstFrame(const std::vector<Frame>& frames, Test test, int from = 0) {
 
 TEST_F(SpinningSolidsTest, BothScenesFollowTheTicksAndThePartLastsAbout568) {
   const uint32_t startTick = pc::BiosTicks();
-  int maxDepth = -1000;
+  int maxDepth = -1000, minX = 1000, maxX = -1000;
   const auto frames = RunFrames([&](int) {
     for (int j = 1; j <= triangleCount; ++j) {
-      for (int v = 1; v <= 3; ++v) maxDepth = std::max<int>(maxDepth, screenZ[j][v]);
+      for (int v = 1; v <= 3; ++v) {
+        maxDepth = std::max<int>(maxDepth, screenZ[j][v]);
+        minX = std::min<int>(minX, ORIGIN_X + screenX[j][v]);
+        maxX = std::max<int>(maxX, ORIGIN_X + screenX[j][v]);
+      }
     }
   });
   const uint32_t endTick = pc::BiosTicks();
@@ -146,6 +150,9 @@ TEST_F(SpinningSolidsTest, BothScenesFollowTheTicksAndThePartLastsAbout568) {
   // No vertex came near the eye.
   EXPECT_LT(maxDepth, 120);
   EXPECT_GT(maxDepth, 60);
+  // The spans are not clipped sideways; the solids never reach the screen's sides.
+  EXPECT_GE(minX, 0);
+  EXPECT_LE(maxX, SCREEN_WIDTH - 1);
 }
 
 TEST_F(SpinningSolidsTest, SceneOneEndsOnlyOnceTheSolidIsBackAtTheStartHeight) {
