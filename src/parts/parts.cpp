@@ -19,7 +19,7 @@ const PartEntry PART_SEQUENCE[PART_COUNT] = {
     {'C', "point_tree", point_tree::RunPointTree},
     {'D', "cube_letters", cube_letters::RunCubeLetters, cube_letters::ResetAtProgramStart},
     {'E', "morphing_dots", morphing_dots::RunMorphingDots},
-    {'F', "spinning_solids", spinning_solids::RunSpinningSolids},
+    {'F', "spinning_solids", spinning_solids::RunSpinningSolids, spinning_solids::ResetAtProgramStart},
     {'G', "greetings", greetings::RunGreetings},
     {'H', "closing_picture", closing_picture::RunClosingPicture, closing_picture::ResetAtProgramStart},
 };

@@ -14,6 +14,7 @@
 #include "modex/modex.h"
 #include "modex/vga.h"
 #include "platform/pc.h"
+#include "program_fixture.h"
 #include "toolkit3d/numbers.h"
 
 namespace {
@@ -42,21 +43,13 @@ struct Frame {
   uint32_t elapsedAfter;
 };
 
-class SpinningSolidsTest : public ::testing::Test {
+class SpinningSolidsTest : public testing_support::ProgramTest {
  protected:
   void SetUp() override { Start({}); }
-  void TearDown() override { pc::StopHost(0); }
 
   static void Start(pc::HostOptions options) {
-    pc::StopHost(0);
-    options.headless = true;
     options.soundCard = false;
-    std::string error;
-    ASSERT_TRUE(pc::StartHost(options, error)) << error;
-    vga::Reset();
-    // The toolkit's blocks are taken once, for the whole program (here: the test process).
-    static const bool toolkitReady = (toolkit::InitToolkit(), true);
-    (void)toolkitReady;
+    StartProgram(options);
   }
 
   // Set-up, then frames until the part returns (or `limit`); `each` runs before every frame.
@@ -153,6 +146,16 @@ TEST_F(SpinningSolidsTest, BothScenesFollowTheTicksAndThePartLastsAbout568) {
   // The spans are not clipped sideways; the solids never reach the screen's sides.
   EXPECT_GE(minX, 0);
   EXPECT_LE(maxX, SCREEN_WIDTH - 1);
+}
+
+TEST_F(SpinningSolidsTest, SolidTimeStartsAtZeroWithTheProgramAndThePartNeverResetsIt) {
+  EXPECT_EQ(solidTime, 0.0);
+  solidTime = 5.0;
+  SetUpPart();
+  RunFrame();
+  EXPECT_NEAR(solidTime, 5.01, 1e-12);
+  ResetAtProgramStart();
+  EXPECT_EQ(solidTime, 0.0);
 }
 
 TEST_F(SpinningSolidsTest, SceneOneEndsOnlyOnceTheSolidIsBackAtTheStartHeight) {

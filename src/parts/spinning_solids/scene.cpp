@@ -188,8 +188,9 @@ void StartScene(int16_t s) {
   sceneStartTick = pc::BiosTicks();
 }
 
+void ResetAtProgramStart() { solidTime = 0; }
+
 void SetUpPart() {
-  solidTime = 0;
   FillWaveTable();
   if (!modex::SetModeXEx(SCREEN_MODE, SCREEN_WIDTH, SCREEN_HEIGHT, PAGE_COUNT)) pc::Halt(0);
   StartScene(1);

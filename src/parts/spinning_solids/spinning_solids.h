@@ -64,8 +64,11 @@ struct WaveTable {
 };
 extern WaveTable waveTable;
 
-// Animation time: +0.01 every frame, across both scenes; drives the motion and the waves.
+// Animation time: +0.01 every frame, across both scenes; drives the motion and the waves. It is 0
+// at program start and the part never resets it.
 extern double solidTime;
+// Puts solidTime back to its program-start value.
+void ResetAtProgramStart();
 extern int16_t scene;            // 1 or 2
 extern uint32_t sceneStartTick;  // BIOS tick count when the scene's frame loop began
 extern int16_t centreY;          // the object's origin in half-rows (drawn on row 2 y)
