@@ -1,4 +1,5 @@
-// Shared helpers for the tests: temporary folders, running the demo as a process, files.
+// Shared helpers for the tests: temporary folders, running the demo as a process, files, the
+// trace.
 #pragma once
 
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -165,6 +167,27 @@ inline int CountOccurrences(const std::string& text, const std::string& what) {
        at = text.find(what, at + what.size()))
     ++count;
   return count;
+}
+
+// The trace line of part `letter` ("A".."H") in a JSON Lines trace, or "" when it has none.
+inline std::string TracePartLine(const std::string& trace, char letter) {
+  const std::string key = std::string("\"part\":\"") + letter + "\"";
+  for (std::size_t begin = 0; begin < trace.size();) {
+    std::size_t end = trace.find('\n', begin);
+    if (end == std::string::npos) end = trace.size();
+    const std::string line = trace.substr(begin, end - begin);
+    if (line.find(key) != std::string::npos) return line;
+    begin = end + 1;
+  }
+  return "";
+}
+
+// The whole-number field `name` of a trace line, if it has one.
+inline std::optional<long> TraceField(const std::string& line, const std::string& name) {
+  const std::string key = "\"" + name + "\":";
+  const std::size_t at = line.find(key);
+  if (at == std::string::npos) return std::nullopt;
+  return std::stol(line.substr(at + key.size()));
 }
 
 }  // namespace testing_support

@@ -2,8 +2,6 @@
 // retrace, and the same pictures from two runs with the same input.
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <sstream>
 #include <string>
 
 #include "test_support.h"
@@ -14,24 +12,8 @@ using testing_support::ReadFile;
 using testing_support::ReadText;
 using testing_support::RunDemo;
 using testing_support::TempDir;
-
-// The trace line of part `letter`, or "".
-std::string PartLine(const std::string& trace, char letter) {
-  std::istringstream in(trace);
-  const std::string key = std::string("\"part\":\"") + letter + "\"";
-  for (std::string line; std::getline(in, line);) {
-    if (line.find(key) != std::string::npos) return line;
-  }
-  return "";
-}
-
-// The whole-number field `name` of a trace line.
-std::optional<long> Field(const std::string& line, const std::string& name) {
-  const std::string key = "\"" + name + "\":";
-  const std::size_t at = line.find(key);
-  if (at == std::string::npos) return std::nullopt;
-  return std::stol(line.substr(at + key.size()));
-}
+using testing_support::TraceField;
+using testing_support::TracePartLine;
 
 // A silent run that holds ESC only long after the part: its trace.
 const std::string& SilentTrace() {
@@ -45,39 +27,39 @@ const std::string& SilentTrace() {
 }
 
 TEST(MorphingDotsEndToEnd, SilentRunShowsExactly2759FramesRightAfterThePartBefore) {
-  const std::string e = PartLine(SilentTrace(), 'E');
+  const std::string e = TracePartLine(SilentTrace(), 'E');
   ASSERT_NE(e, "");
   EXPECT_NE(e.find("\"name\":\"morphing_dots\""), std::string::npos) << e;
-  EXPECT_EQ(Field(e, "frames"), 2759) << e;
+  EXPECT_EQ(TraceField(e, "frames"), 2759) << e;
   // No retrace wait in the set-up: the first flip is the next retrace after the part before.
   const std::string trace = SilentTrace();
   long previousLast = 0;
   for (char part : {'A', 'B', 'C', 'D'}) {
-    const std::string line = PartLine(trace, part);
-    if (!line.empty()) previousLast = *Field(line, "last_retrace");
+    const std::string line = TracePartLine(trace, part);
+    if (!line.empty()) previousLast = *TraceField(line, "last_retrace");
   }
-  EXPECT_EQ(Field(e, "first_retrace"), previousLast + 1) << e;
-  EXPECT_EQ(Field(e, "last_retrace"), previousLast + 2759) << e;
+  EXPECT_EQ(TraceField(e, "first_retrace"), previousLast + 1) << e;
+  EXPECT_EQ(TraceField(e, "last_retrace"), previousLast + 2759) << e;
 }
 
 TEST(MorphingDotsEndToEnd, EscAtItsFirstRetraceEndsItAfterOneFrameAndSkipsToTheEndPart) {
-  const std::optional<long> first = Field(PartLine(SilentTrace(), 'E'), "first_retrace");
+  const std::optional<long> first = TraceField(TracePartLine(SilentTrace(), 'E'), "first_retrace");
   ASSERT_TRUE(first.has_value());
   TempDir dir;
   const std::string args = "--headless --trace t.jsonl --input " + std::to_string(*first) + ":1";
   const auto result = RunDemo(dir, args, "n\n");
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const std::string trace = ReadText(dir / "t.jsonl");
-  const std::string e = PartLine(trace, 'E');
+  const std::string e = TracePartLine(trace, 'E');
   ASSERT_NE(e, "");
-  EXPECT_EQ(Field(e, "frames"), 1) << e;
-  EXPECT_EQ(Field(e, "last_retrace"), *first) << e;
-  for (char skipped : {'F', 'G'}) EXPECT_EQ(PartLine(trace, skipped), "") << skipped;
-  EXPECT_NE(PartLine(trace, 'H'), "");
+  EXPECT_EQ(TraceField(e, "frames"), 1) << e;
+  EXPECT_EQ(TraceField(e, "last_retrace"), *first) << e;
+  for (char skipped : {'F', 'G'}) EXPECT_EQ(TracePartLine(trace, skipped), "") << skipped;
+  EXPECT_NE(TracePartLine(trace, 'H'), "");
 }
 
 TEST(MorphingDotsEndToEnd, TwoRunsWithTheSameInputShowTheSamePictures) {
-  const std::optional<long> first = Field(PartLine(SilentTrace(), 'E'), "first_retrace");
+  const std::optional<long> first = TraceField(TracePartLine(SilentTrace(), 'E'), "first_retrace");
   ASSERT_TRUE(first.has_value());
   // The first cloud, a spiral, the sphere and the last word.
   const long frames[] = {171, 600, 1900, 2758};
