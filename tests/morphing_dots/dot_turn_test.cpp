@@ -26,7 +26,7 @@ DotTurn TableTurn(int ax, int ay, int az) {
   return {CosTable[ax], SinTable[ax], CosTable[ay], SinTable[ay], CosTable[az], SinTable[az]};
 }
 
-// The plotter as described, one dot at a time in extended precision: its pixel (or -1) and
+// The plain plotter, one dot at a time in extended precision: its pixel (or -1) and
 // colour offset (floor(z3 / 2)).
 struct Pixel {
   int sx, sy, shade;

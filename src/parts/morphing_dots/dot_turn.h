@@ -1,12 +1,12 @@
 // The turn of one dot by the scene's table angles (about y, then z, then x), done in two ways
 // that give the same whole numbers.
 //
-// The description's arithmetic is extended precision: each coordinate is a sum of two products
-// of a whole number and a table double, rounded to 64 bits and then to a whole number (ties to
-// even); y2 alone is kept as a double. TurnDotExactly does exactly that. TurnDotQuickly does the
-// same in doubles, which is several times faster, and says whether its whole numbers are sure to
-// be the exact ones; the plotter uses it and falls back to the exact turn for any dot it is not
-// sure of.
+// The plotter's arithmetic is extended precision: each coordinate is a sum of two products of a
+// whole number and a table double, rounded to 64 bits and then to a whole number (ties to even);
+// y2 alone is kept as a double. TurnDotExactly does exactly that. TurnAndProjectQuickly does the
+// same in doubles for a block of dots on vector registers, which is several times faster, and
+// says for each dot whether its whole numbers are sure to be the exact ones; the plotter uses it
+// and falls back to the exact turn for any dot it is not sure of.
 //
 // Why the quick turn can be sure: with every coordinate of the dot within +-8192, every value
 // met below stays under 2^15 in magnitude (y2 under 2^16, the last sums under 2^17). A product or
@@ -36,7 +36,7 @@ struct TurnedDot {
   int16_t x2, y3, z3;
 };
 
-// Extended precision as described, 16-bit results.
+// In extended precision, with 16-bit results: the reference.
 TurnedDot TurnDotExactly(int16_t x, int16_t y, int16_t z, const DotTurn& turn);
 
 namespace quick_turn {

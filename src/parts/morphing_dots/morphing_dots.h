@@ -34,7 +34,6 @@ bool RunFrame();
 // ---------------------------------------------------------------------------------------------
 // Scene and timeline
 
-
 inline constexpr int16_t SCREEN_MODE = 0;
 inline constexpr int16_t SCREEN_WIDTH = 320;
 inline constexpr int16_t SCREEN_HEIGHT = 200;
