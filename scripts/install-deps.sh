@@ -2,6 +2,7 @@
 # Installs the Debian packages the build and the tests need (skips what is already there).
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libopenmpt-dev libcli11-dev libpng-dev
+          libavformat-dev libavcodec-dev libavutil-dev ffmpeg
           libgtest-dev libgmock-dev libbenchmark-dev openmpt123 xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do

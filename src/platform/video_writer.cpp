@@ -1,0 +1,637 @@
+// The video writer: libavformat muxes, libavcodec encodes (libx264 for the pictures, FLAC or AAC
+// for the sound). The program's thread only copies each picture and each block of sound into a
+// queue; the encoder thread turns pictures into the encoder's pixel format, keeps the sound in
+// step, encodes and writes.
+#include "platform/video_writer.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/opt.h>
+}
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace pc::detail {
+namespace {
+
+// The 400-line scan-out every picture is shown on.
+constexpr int SCAN_WIDTH = 320;
+constexpr int SCAN_LINES = 400;
+// The shared file's block of output pixels for each pixel of the 400-line picture.
+constexpr int SHARE_BLOCK_WIDTH = 5;
+constexpr int SHARE_BLOCK_HEIGHT = 3;
+constexpr int SHARE_WIDTH = SCAN_WIDTH * SHARE_BLOCK_WIDTH;    // 1600
+constexpr int SHARE_HEIGHT = SCAN_LINES * SHARE_BLOCK_HEIGHT;  // 1200
+// How far the program may run ahead of the encoder before it waits.
+constexpr std::size_t MAX_QUEUED_ITEMS = 64;
+// Frames of sound in one encoded block when the codec leaves the size to us.
+constexpr int DEFAULT_AUDIO_BLOCK = 4096;
+
+// The shared file's picture quality: a constant rate factor that keeps the pixel edges clean,
+// and the fastest preset that still compresses flat colour well.
+constexpr const char* SHARE_PRESET = "superfast";
+constexpr const char* SHARE_CRF = "16";
+// Key frames every this many frames (about 3.6 s): players can seek, the file stays small.
+constexpr int KEY_FRAME_INTERVAL = 250;
+
+std::string LowerExtension(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+  std::string ext = path.substr(dot);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext;
+}
+
+std::string AvError(int code) {
+  char text[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(code, text, sizeof text);
+  return text;
+}
+
+// 6-bit DAC values widened to 8 bits so that 63 becomes 255 (as in the PNG dumps).
+uint8_t Widen(uint8_t v) { return static_cast<uint8_t>((v << 2) | (v >> 4)); }
+
+// Samples of sound that `frames` video frames last, at `rate` Hz.
+int64_t SamplesForFrames(int64_t frames, int rate) {
+  return frames * VideoWriter::FRAME_RATE_DEN * rate / VideoWriter::FRAME_RATE_NUM;
+}
+
+struct Item {
+  enum { PICTURE, SOUND } kind = PICTURE;
+  uint32_t number = 0;
+  bool graphics = false;
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels;
+  uint8_t palette[256][3] = {};
+  std::vector<int16_t> sound;  // interleaved stereo
+};
+
+}  // namespace
+
+class VideoWriter::Encoder {
+ public:
+  Encoder(std::string path, Kind kind) : path_(std::move(path)), kind_(kind) {}
+
+  ~Encoder() {
+    Stop();
+    avcodec_free_context(&video_);
+    avcodec_free_context(&audio_);
+    av_frame_free(&picture_);
+    av_packet_free(&packet_);
+    if (format_) {
+      if (format_->pb) avio_closep(&format_->pb);
+      avformat_free_context(format_);
+    }
+  }
+
+  bool Open(std::string& error) {
+    av_log_set_level(AV_LOG_QUIET);
+    int rc = avformat_alloc_output_context2(
+        &format_, nullptr, kind_ == Kind::LOSSLESS ? "matroska" : "mp4", path_.c_str());
+    if (rc < 0 || !format_) return Refuse(error, "no muxer: " + AvError(rc));
+    if (!OpenVideo(error) || !OpenAudio(error)) return false;
+    packet_ = av_packet_alloc();
+    if (!packet_) return Refuse(error, "out of memory");
+    if ((rc = avio_open(&format_->pb, path_.c_str(), AVIO_FLAG_WRITE)) < 0) {
+      return Refuse(error, AvError(rc));
+    }
+    AVDictionary* options = nullptr;
+    // The shared file: the index at the front, so that a streaming player starts at once.
+    if (kind_ == Kind::SHARING) av_dict_set(&options, "movflags", "+faststart", 0);
+    rc = avformat_write_header(format_, &options);
+    av_dict_free(&options);
+    if (rc < 0) return Refuse(error, AvError(rc));
+    worker_ = std::thread([this] { Work(); });
+    return true;
+  }
+
+  bool Queue(Item&& item, std::string& error) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    spaceFree_.wait(lock, [this] { return queue_.size() < MAX_QUEUED_ITEMS || failed_; });
+    if (failed_) {
+      error = failure_;
+      return false;
+    }
+    queue_.push_back(std::move(item));
+    itemReady_.notify_one();
+    return true;
+  }
+
+  // A spare item whose buffers are already allocated.
+  Item TakeSpare() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (spare_.empty()) return Item{};
+    Item item = std::move(spare_.back());
+    spare_.pop_back();
+    return item;
+  }
+
+  bool Finish(std::string& error) {
+    Stop();
+    if (!failed_ && !finished_) {
+      finished_ = true;
+      // The sound lasts at least as long as the pictures.
+      AppendSilenceUpTo(SamplesForFrames(nextFrame_, AUDIO_RATE));
+      EncodeSound(true);
+      if (!failed_) Drain(video_, videoStream_, nullptr, true);
+      if (!failed_) Drain(audio_, audioStream_, nullptr, true);
+      if (!failed_) {
+        if (const int rc = av_write_trailer(format_); rc < 0) Fail(AvError(rc));
+      }
+      if (!failed_ && format_->pb && format_->pb->error < 0) Fail(AvError(format_->pb->error));
+      if (format_->pb) {
+        if (avio_closep(&format_->pb) < 0 && !failed_) Fail("the file could not be closed");
+      }
+    }
+    if (failed_) {
+      error = failure_;
+      return false;
+    }
+    return true;
+  }
+
+  uint64_t FramesDone() const { return framesDone_.load(std::memory_order_relaxed); }
+
+ private:
+  bool Refuse(std::string& error, const std::string& why) {
+    error = "cannot write the video file " + path_ + ": " + why;
+    return false;
+  }
+
+  bool OpenVideo(std::string& error) {
+    const bool lossless = kind_ == Kind::LOSSLESS;
+    const AVCodec* codec = avcodec_find_encoder_by_name(lossless ? "libx264rgb" : "libx264");
+    if (!codec) return Refuse(error, "this FFmpeg has no H.264 encoder (libx264)");
+    videoStream_ = avformat_new_stream(format_, nullptr);
+    video_ = avcodec_alloc_context3(codec);
+    picture_ = av_frame_alloc();
+    if (!videoStream_ || !video_ || !picture_) return Refuse(error, "out of memory");
+    video_->width = lossless ? SCAN_WIDTH : SHARE_WIDTH;
+    video_->height = lossless ? SCAN_LINES : SHARE_HEIGHT;
+    video_->time_base = AVRational{FRAME_RATE_DEN, FRAME_RATE_NUM};
+    video_->framerate = AVRational{FRAME_RATE_NUM, FRAME_RATE_DEN};
+    // 320 x 400 on a 4:3 screen: each pixel 5 units wide and 3 high. The shared file's pixels are
+    // square already.
+    video_->sample_aspect_ratio = lossless ? AVRational{5, 3} : AVRational{1, 1};
+    video_->gop_size = KEY_FRAME_INTERVAL;
+    video_->thread_count = 0;  // as many as the encoder finds useful
+    if (lossless) {
+      video_->pix_fmt = AV_PIX_FMT_BGR0;
+      av_opt_set(video_->priv_data, "preset", "ultrafast", 0);
+      av_opt_set(video_->priv_data, "qp", "0", 0);
+    } else {
+      video_->pix_fmt = AV_PIX_FMT_YUV420P;
+      video_->colorspace = AVCOL_SPC_BT709;
+      video_->color_primaries = AVCOL_PRI_BT709;
+      video_->color_trc = AVCOL_TRC_BT709;
+      video_->color_range = AVCOL_RANGE_MPEG;
+      av_opt_set(video_->priv_data, "preset", SHARE_PRESET, 0);
+      av_opt_set(video_->priv_data, "crf", SHARE_CRF, 0);
+      av_opt_set(video_->priv_data, "profile", "high", 0);
+    }
+    if (format_->oformat->flags & AVFMT_GLOBALHEADER) video_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    if (const int rc = avcodec_open2(video_, codec, nullptr); rc < 0) {
+      return Refuse(error, "the H.264 encoder refused: " + AvError(rc));
+    }
+    avcodec_parameters_from_context(videoStream_->codecpar, video_);
+    videoStream_->time_base = video_->time_base;
+    videoStream_->sample_aspect_ratio = video_->sample_aspect_ratio;
+    // The Matroska muxer would write the rate as a whole number of nanoseconds a frame; left out,
+    // readers take the exact rate that the H.264 stream carries. MP4 keeps exact timestamps.
+    if (!lossless) videoStream_->avg_frame_rate = video_->framerate;
+
+    picture_->format = video_->pix_fmt;
+    picture_->width = video_->width;
+    picture_->height = video_->height;
+    if (const int rc = av_frame_get_buffer(picture_, 0); rc < 0) return Refuse(error, AvError(rc));
+    Item black;
+    Convert(black);  // frames before the first picture are black
+    return true;
+  }
+
+  bool OpenAudio(std::string& error) {
+    const bool lossless = kind_ == Kind::LOSSLESS;
+    const AVCodec* codec = avcodec_find_encoder(lossless ? AV_CODEC_ID_FLAC : AV_CODEC_ID_AAC);
+    if (!codec)
+      return Refuse(
+          error, lossless ? "this FFmpeg has no FLAC encoder" : "this FFmpeg has no AAC encoder");
+    audioStream_ = avformat_new_stream(format_, nullptr);
+    audio_ = avcodec_alloc_context3(codec);
+    if (!audioStream_ || !audio_) return Refuse(error, "out of memory");
+    audio_->sample_rate = AUDIO_RATE;
+    audio_->sample_fmt = lossless ? AV_SAMPLE_FMT_S16 : AV_SAMPLE_FMT_FLTP;
+    av_channel_layout_default(&audio_->ch_layout, 2);
+    audio_->time_base = AVRational{1, AUDIO_RATE};
+    if (!lossless) audio_->bit_rate = 192000;
+    if (format_->oformat->flags & AVFMT_GLOBALHEADER) audio_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    if (const int rc = avcodec_open2(audio_, codec, nullptr); rc < 0) {
+      return Refuse(error, "the sound encoder refused: " + AvError(rc));
+    }
+    avcodec_parameters_from_context(audioStream_->codecpar, audio_);
+    audioStream_->time_base = audio_->time_base;
+    audioBlock_ =
+        audio_->frame_size > 0 && !(codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE)
+            ? audio_->frame_size
+            : DEFAULT_AUDIO_BLOCK;
+    smallLastBlock_ = (codec->capabilities &
+                       (AV_CODEC_CAP_SMALL_LAST_FRAME | AV_CODEC_CAP_VARIABLE_FRAME_SIZE)) != 0;
+    return true;
+  }
+
+  void Stop() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stopping_ = true;
+      itemReady_.notify_all();
+    }
+    if (worker_.joinable()) worker_.join();
+  }
+
+  void Work() {
+    for (;;) {
+      Item item;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        itemReady_.wait(lock, [this] { return !queue_.empty() || stopping_; });
+        if (queue_.empty()) return;  // stopping, and everything queued is done
+        item = std::move(queue_.front());
+        queue_.pop_front();
+        spaceFree_.notify_one();
+      }
+      if (!failed_) {
+        if (item.kind == Item::PICTURE) {
+          AddPicture(item);
+        } else {
+          AddSound(item);
+        }
+      }
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (spare_.size() < MAX_QUEUED_ITEMS) spare_.push_back(std::move(item));
+    }
+  }
+
+  void AddPicture(const Item& item) {
+    if (!havePicture_) {
+      havePicture_ = true;
+      firstNumber_ = item.number;
+    }
+    if (item.number < firstNumber_) return;
+    const int64_t index = static_cast<int64_t>(item.number - firstNumber_);
+    if (index < nextFrame_) return;  // already shown
+    // Retraces without a picture show what was on screen before.
+    while (nextFrame_ < index && !failed_) SendPicture();
+    if (failed_) return;
+    Convert(item);
+    SendPicture();
+    // Until the sound card plays, the track is silent: it has played nothing up to the end of
+    // this frame.
+    if (!soundSeen_) AppendSilenceUpTo(SamplesForFrames(nextFrame_, AUDIO_RATE));
+  }
+
+  void SendPicture() {
+    picture_->pts = nextFrame_++;
+    if (const int rc = avcodec_send_frame(video_, picture_); rc < 0) {
+      Fail("the H.264 encoder failed: " + AvError(rc));
+      return;
+    }
+    Drain(video_, videoStream_, nullptr, false);
+    framesDone_.store(static_cast<uint64_t>(nextFrame_), std::memory_order_relaxed);
+  }
+
+  // Fills the encoder's frame with the picture: the 400-line scan-out, each picture row on
+  // SCAN_LINES / height scan lines (and likewise across), black in text mode.
+  void Convert(const Item& item) {
+    if (const int rc = av_frame_make_writable(picture_); rc < 0) {
+      Fail(AvError(rc));
+      return;
+    }
+    const bool graphics = item.graphics && item.width > 0 && item.height > 0;
+    if (kind_ == Kind::LOSSLESS) {
+      ConvertLossless(item, graphics);
+    } else {
+      ConvertShared(item, graphics);
+    }
+  }
+
+  void ConvertLossless(const Item& item, bool graphics) {
+    uint8_t* const data = picture_->data[0];
+    const int stride = picture_->linesize[0];
+    if (!graphics) {
+      for (int y = 0; y < SCAN_LINES; ++y) std::memset(data + y * stride, 0, SCAN_WIDTH * 4);
+      return;
+    }
+    uint8_t bgr0[256][4];
+    for (int i = 0; i < 256; ++i) {
+      bgr0[i][0] = Widen(item.palette[i][2]);
+      bgr0[i][1] = Widen(item.palette[i][1]);
+      bgr0[i][2] = Widen(item.palette[i][0]);
+      bgr0[i][3] = 0;
+    }
+    int previousRow = -1;
+    for (int line = 0; line < SCAN_LINES; ++line) {
+      uint8_t* out = data + line * stride;
+      const int row = line * item.height / SCAN_LINES;
+      if (row == previousRow) {
+        std::memcpy(out, out - stride, SCAN_WIDTH * 4);
+        continue;
+      }
+      previousRow = row;
+      const uint8_t* in = item.pixels.data() + static_cast<std::size_t>(row) * item.width;
+      for (int x = 0; x < SCAN_WIDTH; ++x)
+        std::memcpy(out + 4 * x, bgr0[in[x * item.width / SCAN_WIDTH]], 4);
+    }
+  }
+
+  // BT.709, limited range, from 8-bit RGB.
+  static void PaletteToYuv(const uint8_t (&palette)[256][3], uint8_t (&y)[256], uint8_t (&u)[256],
+                           uint8_t (&v)[256]) {
+    constexpr double KR = 0.2126, KB = 0.0722, KG = 1.0 - KR - KB;
+    for (int i = 0; i < 256; ++i) {
+      const double r = Widen(palette[i][0]), g = Widen(palette[i][1]), b = Widen(palette[i][2]);
+      const double luma = KR * r + KG * g + KB * b;  // 0..255
+      const auto clamp = [](double value, int low, int high) {
+        return static_cast<uint8_t>(std::clamp(static_cast<int>(std::lround(value)), low, high));
+      };
+      y[i] = clamp(16.0 + 219.0 * luma / 255.0, 16, 235);
+      u[i] = clamp(128.0 + 224.0 * (b - luma) / (255.0 * 2.0 * (1.0 - KB)), 16, 240);
+      v[i] = clamp(128.0 + 224.0 * (r - luma) / (255.0 * 2.0 * (1.0 - KR)), 16, 240);
+    }
+  }
+
+  void ConvertShared(const Item& item, bool graphics) {
+    uint8_t* const planeY = picture_->data[0];
+    uint8_t* const planeU = picture_->data[1];
+    uint8_t* const planeV = picture_->data[2];
+    const int strideY = picture_->linesize[0], strideU = picture_->linesize[1],
+              strideV = picture_->linesize[2];
+    if (!graphics) {
+      for (int y = 0; y < SHARE_HEIGHT; ++y) std::memset(planeY + y * strideY, 16, SHARE_WIDTH);
+      for (int y = 0; y < SHARE_HEIGHT / 2; ++y) {
+        std::memset(planeU + y * strideU, 128, SHARE_WIDTH / 2);
+        std::memset(planeV + y * strideV, 128, SHARE_WIDTH / 2);
+      }
+      return;
+    }
+    uint8_t lumaOf[256], blueOf[256], redOf[256];
+    PaletteToYuv(item.palette, lumaOf, blueOf, redOf);
+    // The picture column and row under each output column and row.
+    int column[SHARE_WIDTH];
+    for (int x = 0; x < SHARE_WIDTH; ++x)
+      column[x] = x / SHARE_BLOCK_WIDTH * item.width / SCAN_WIDTH;
+    const auto rowOf = [&](int outputRow) {
+      return outputRow / SHARE_BLOCK_HEIGHT * item.height / SCAN_LINES;
+    };
+    const auto pixelsOf = [&](int row) {
+      return item.pixels.data() + static_cast<std::size_t>(row) * item.width;
+    };
+
+    int previousRow = -1;
+    for (int y = 0; y < SHARE_HEIGHT; ++y) {
+      uint8_t* out = planeY + y * strideY;
+      const int row = rowOf(y);
+      if (row == previousRow) {
+        std::memcpy(out, out - strideY, SHARE_WIDTH);
+        continue;
+      }
+      previousRow = row;
+      const uint8_t* in = pixelsOf(row);
+      for (int x = 0; x < SHARE_WIDTH; ++x) out[x] = lumaOf[in[column[x]]];
+    }
+    // Each chroma sample is the mean of the four output pixels it covers.
+    for (int y = 0; y < SHARE_HEIGHT / 2; ++y) {
+      const uint8_t* top = pixelsOf(rowOf(2 * y));
+      const uint8_t* bottom = pixelsOf(rowOf(2 * y + 1));
+      uint8_t* outU = planeU + y * strideU;
+      uint8_t* outV = planeV + y * strideV;
+      for (int x = 0; x < SHARE_WIDTH / 2; ++x) {
+        const uint8_t a = top[column[2 * x]], b = top[column[2 * x + 1]];
+        const uint8_t c = bottom[column[2 * x]], d = bottom[column[2 * x + 1]];
+        outU[x] = static_cast<uint8_t>((blueOf[a] + blueOf[b] + blueOf[c] + blueOf[d] + 2) / 4);
+        outV[x] = static_cast<uint8_t>((redOf[a] + redOf[b] + redOf[c] + redOf[d] + 2) / 4);
+      }
+    }
+  }
+
+  void AddSound(const Item& item) {
+    soundSeen_ = true;
+    pendingSound_.insert(pendingSound_.end(), item.sound.begin(), item.sound.end());
+    soundSamples_ += static_cast<int64_t>(item.sound.size() / 2);
+    EncodeSound(false);
+  }
+
+  void AppendSilenceUpTo(int64_t samples) {
+    if (samples <= soundSamples_) return;
+    pendingSound_.resize(
+        pendingSound_.size() + static_cast<std::size_t>(samples - soundSamples_) * 2, 0);
+    soundSamples_ = samples;
+    EncodeSound(false);
+  }
+
+  // Encodes whole blocks of the pending sound; at the end also the rest.
+  void EncodeSound(bool final) {
+    std::size_t used = 0;
+    const std::size_t available = pendingSound_.size() / 2;
+    while (!failed_) {
+      int count = audioBlock_;
+      const std::size_t left = available - used;
+      if (left < static_cast<std::size_t>(count)) {
+        if (!final || left == 0) break;
+        count = static_cast<int>(left);
+      }
+      AVFrame* frame = av_frame_alloc();
+      if (!frame) {
+        Fail("out of memory");
+        break;
+      }
+      // A codec that takes whole blocks only gets the last one padded with silence.
+      frame->nb_samples = count < audioBlock_ && !smallLastBlock_ ? audioBlock_ : count;
+      frame->format = audio_->sample_fmt;
+      frame->sample_rate = audio_->sample_rate;
+      av_channel_layout_copy(&frame->ch_layout, &audio_->ch_layout);
+      if (const int rc = av_frame_get_buffer(frame, 0); rc < 0) {
+        av_frame_free(&frame);
+        Fail(AvError(rc));
+        break;
+      }
+      const int16_t* in = pendingSound_.data() + used * 2;
+      if (audio_->sample_fmt == AV_SAMPLE_FMT_S16) {
+        std::memset(frame->data[0], 0, static_cast<std::size_t>(frame->nb_samples) * 4);
+        std::memcpy(frame->data[0], in, static_cast<std::size_t>(count) * 4);
+      } else {
+        auto* left = reinterpret_cast<float*>(frame->data[0]);
+        auto* right = reinterpret_cast<float*>(frame->data[1]);
+        for (int i = 0; i < frame->nb_samples; ++i) {
+          left[i] = i < count ? in[2 * i] / 32768.0f : 0.0f;
+          right[i] = i < count ? in[2 * i + 1] / 32768.0f : 0.0f;
+        }
+      }
+      frame->pts = soundPts_;
+      soundPts_ += frame->nb_samples;
+      used += static_cast<std::size_t>(count);
+      Drain(audio_, audioStream_, frame, false);
+      av_frame_free(&frame);
+    }
+    pendingSound_.erase(pendingSound_.begin(),
+                        pendingSound_.begin() + static_cast<std::ptrdiff_t>(used * 2));
+  }
+
+  // Sends `frame` (if any; at the end a flush) and writes every packet the encoder has ready.
+  void Drain(AVCodecContext* codec, AVStream* stream, AVFrame* frame, bool flush) {
+    if (frame || flush) {
+      if (const int rc = avcodec_send_frame(codec, flush ? nullptr : frame); rc < 0) {
+        Fail("the encoder failed: " + AvError(rc));
+        return;
+      }
+    }
+    for (;;) {
+      const int rc = avcodec_receive_packet(codec, packet_);
+      if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF) return;
+      if (rc < 0) {
+        Fail("the encoder failed: " + AvError(rc));
+        return;
+      }
+      if (packet_->duration == 0 && codec == video_) packet_->duration = 1;
+      av_packet_rescale_ts(packet_, codec->time_base, stream->time_base);
+      packet_->stream_index = stream->index;
+      if (const int written = av_interleaved_write_frame(format_, packet_); written < 0) {
+        Fail(AvError(written));
+        return;
+      }
+      if (format_->pb->error < 0) {
+        Fail(AvError(format_->pb->error));
+        return;
+      }
+    }
+  }
+
+  void Fail(const std::string& why) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (failed_) return;
+    failure_ = "cannot write the video file " + path_ + ": " + why;
+    failed_ = true;
+    spaceFree_.notify_all();
+  }
+
+  const std::string path_;
+  const Kind kind_;
+
+  AVFormatContext* format_ = nullptr;
+  AVCodecContext* video_ = nullptr;
+  AVCodecContext* audio_ = nullptr;
+  AVStream* videoStream_ = nullptr;
+  AVStream* audioStream_ = nullptr;
+  AVFrame* picture_ = nullptr;
+  AVPacket* packet_ = nullptr;
+  int audioBlock_ = DEFAULT_AUDIO_BLOCK;
+  bool smallLastBlock_ = false;
+
+  // Encoder thread only.
+  bool havePicture_ = false;
+  uint32_t firstNumber_ = 0;
+  int64_t nextFrame_ = 0;
+  bool soundSeen_ = false;
+  std::vector<int16_t> pendingSound_;
+  int64_t soundSamples_ = 0;  // samples on the track, pending ones included
+  int64_t soundPts_ = 0;
+  bool finished_ = false;
+
+  std::thread worker_;
+  std::mutex mutex_;
+  std::condition_variable itemReady_;
+  std::condition_variable spaceFree_;
+  std::deque<Item> queue_;
+  std::vector<Item> spare_;
+  bool stopping_ = false;
+  std::atomic<bool> failed_{false};
+  std::string failure_;
+  std::atomic<uint64_t> framesDone_{0};
+};
+
+bool VideoWriter::KindOf(const std::string& path, Kind& kind) {
+  const std::string ext = LowerExtension(path);
+  if (ext == ".mkv") {
+    kind = Kind::LOSSLESS;
+    return true;
+  }
+  if (ext == ".mp4") {
+    kind = Kind::SHARING;
+    return true;
+  }
+  return false;
+}
+
+std::string VideoWriter::CheckPath(const std::string& path) {
+  Kind kind;
+  if (KindOf(path, kind)) return "";
+  return "--video " + path + ": the file must end in .mkv (lossless) or .mp4 (for sharing)";
+}
+
+VideoWriter::VideoWriter(std::string path) : path_(std::move(path)) {}
+
+VideoWriter::~VideoWriter() {
+  std::string ignored;
+  Finish(ignored);
+}
+
+bool VideoWriter::Open(std::string& error) {
+  Kind kind;
+  if (!KindOf(path_, kind)) {
+    error = CheckPath(path_);
+    return false;
+  }
+  encoder_ = std::make_unique<Encoder>(path_, kind);
+  if (!encoder_->Open(error)) {
+    encoder_.reset();
+    return false;
+  }
+  return true;
+}
+
+bool VideoWriter::Picture(uint32_t number, const pc::Picture& picture, std::string& error) {
+  if (!encoder_) return true;
+  Item item = encoder_->TakeSpare();
+  item.kind = Item::PICTURE;
+  item.number = number;
+  item.graphics = picture.graphics;
+  item.width = picture.graphics ? std::clamp(picture.width, 0, MAX_PICTURE_WIDTH) : 0;
+  item.height = picture.graphics ? std::clamp(picture.height, 0, MAX_PICTURE_HEIGHT) : 0;
+  item.pixels.assign(picture.pixels,
+                     picture.pixels + static_cast<std::size_t>(item.width) * item.height);
+  std::memcpy(item.palette, picture.palette, sizeof item.palette);
+  return encoder_->Queue(std::move(item), error);
+}
+
+bool VideoWriter::Audio(const int16_t* frames, int count, int rate, std::string& error) {
+  if (!encoder_ || count <= 0) return true;
+  if (rate != AUDIO_RATE) {
+    error = "cannot write the video file " + path_ + ": the sound comes at " +
+            std::to_string(rate) + " Hz, the file takes " + std::to_string(AUDIO_RATE) + " Hz";
+    return false;
+  }
+  Item item = encoder_->TakeSpare();
+  item.kind = Item::SOUND;
+  item.sound.assign(frames, frames + static_cast<std::size_t>(count) * 2);
+  return encoder_->Queue(std::move(item), error);
+}
+
+bool VideoWriter::Finish(std::string& error) {
+  if (!encoder_) return true;
+  const bool ok = encoder_->Finish(error);
+  encoder_.reset();
+  return ok;
+}
+
+uint64_t VideoWriter::FramesDone() const { return encoder_ ? encoder_->FramesDone() : 0; }
+
+}  // namespace pc::detail
