@@ -30,7 +30,8 @@ std::vector<std::string> SplitCommas(const std::string& text) {
   std::size_t start = 0;
   for (;;) {
     const std::size_t comma = text.find(',', start);
-    items.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    items.push_back(
+        text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
     if (comma == std::string::npos) return items;
     start = comma + 1;
   }
@@ -44,7 +45,8 @@ std::string ParseInput(const std::string& text, pc::HostOptions& options) {
       if (colon == std::string::npos) return "expected R:B in '" + item + "'";
       const unsigned long retrace = ParseNumber(item.substr(0, colon));
       const unsigned long byte = ParseNumber(item.substr(colon + 1));
-      if (retrace == 0 || retrace > 0xFFFFFFFFul || byte > 0xFF) return "out of range in '" + item + "'";
+      if (retrace == 0 || retrace > 0xFFFFFFFFul || byte > 0xFF)
+        return "out of range in '" + item + "'";
       options.input.emplace_back(static_cast<uint32_t>(retrace), static_cast<uint8_t>(byte));
     }
   } catch (const std::exception&) {
@@ -59,7 +61,8 @@ std::string ParseDumpAt(const std::string& text, pc::HostOptions& options) {
     for (const std::string& item : SplitCommas(text)) {
       const std::size_t dash = item.find('-');
       const unsigned long first = ParseNumber(item.substr(0, dash));
-      const unsigned long last = dash == std::string::npos ? first : ParseNumber(item.substr(dash + 1));
+      const unsigned long last =
+          dash == std::string::npos ? first : ParseNumber(item.substr(dash + 1));
       if (first > last || last > 0xFFFFFFFFul) return "bad range '" + item + "'";
       options.dumpAt.emplace_back(static_cast<uint32_t>(first), static_cast<uint32_t>(last));
     }
@@ -87,7 +90,11 @@ int main(int argc, char** argv) {
   app.add_option("--dump-frames", options.dumpDir, "Write each scanned-out picture as DIR/NNNNNN.png (the folder is made)");
   app.add_option("--dump-at", dumpAt, "With --dump-frames: only these retraces (5,10-20)");
   app.add_option("--wav", options.wavPath, "Write the mixed music (44100 Hz, 16-bit stereo)");
-  app.add_option("--scale", options.scale, "Window size: N times 320x240")->check(CLI::Range(1, 16));
+  app.add_option("--video", options.videoPath,
+                 "Record picture and sound, a frame per retrace: FILE.mkv lossless, FILE.mp4 for "
+                 "sharing");
+  app.add_option("--scale", options.scale, "Window size: N times 320x240")
+      ->check(CLI::Range(1, 16));
   app.add_flag("--fullscreen", options.fullscreen, "Start in full screen (Alt+Enter toggles)");
   app.set_version_flag("--version", std::string("demo ") + VERSION);
   try {
@@ -101,10 +108,17 @@ int main(int argc, char** argv) {
     return 2;
   }
   options.holdEscFrom = holdEscFrom;
-  for (const auto& [text, parse] : {std::pair{input, &ParseInput}, std::pair{dumpAt, &ParseDumpAt}}) {
+  for (const auto& [text, parse] :
+       {std::pair{input, &ParseInput}, std::pair{dumpAt, &ParseDumpAt}}) {
     if (text.empty()) continue;
     if (std::string error = parse(text, options); !error.empty()) {
       std::cerr << "demo: " << error << " (see --help)\n";
+      return 2;
+    }
+  }
+  if (!options.videoPath.empty()) {
+    if (const std::string refusal = pc::VideoPathRefusal(options.videoPath); !refusal.empty()) {
+      std::cerr << "demo: " << refusal << " (see --help)\n";
       return 2;
     }
   }

@@ -20,6 +20,7 @@
 #include "platform/host.h"
 #include "platform/pc.h"
 #include "platform/recorder.h"
+#include "platform/video_writer.h"
 
 namespace pc {
 namespace {
@@ -371,6 +372,7 @@ std::vector<std::unique_ptr<Recorder>> MakeRecorders(const HostOptions& options)
   if (!options.dumpDir.empty())
     made.push_back(std::make_unique<PngDumper>(options.dumpDir, options.dumpAt));
   if (!options.wavPath.empty()) made.push_back(std::make_unique<WavWriter>(options.wavPath));
+  if (!options.videoPath.empty()) made.push_back(std::make_unique<VideoWriter>(options.videoPath));
   return made;
 }
 

@@ -30,11 +30,16 @@ struct HostOptions {
   // Retrace ranges [first, last] to dump; empty = every retrace.
   std::vector<std::pair<uint32_t, uint32_t>> dumpAt;
   std::string wavPath;  // mixed music as WAV; empty = none
-  int scale = 0;        // window: 0 = default size (960x720)
+  // Picture and sound in one file (.mkv lossless, .mp4 for sharing); empty = none.
+  std::string videoPath;
+  int scale = 0;  // window: 0 = default size (960x720)
   bool fullscreen = false;
   // Whether the headless machine has a sound card for the music layer to open (tests set false).
   bool soundCard = true;
 };
+
+// Why a --video path is refused (its extension names no kind of file we write), or empty.
+std::string VideoPathRefusal(const std::string& path);
 
 // Prepares the machine and the chosen host. The window host checks here that a window can be
 // opened; on failure it returns false with a one-line reason in error.

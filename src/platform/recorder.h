@@ -86,7 +86,7 @@ class WavWriter final : public Recorder {
   std::vector<unsigned char> bytes_;
 };
 
-// The recorders the options ask for, in a fixed order (dumps, then the WAV).
+// The recorders the options ask for, in a fixed order (dumps, the WAV, the video).
 std::vector<std::unique_ptr<Recorder>> MakeRecorders(const HostOptions& options);
 
 // Writes an 8-bit indexed PNG; the palette is the DAC expanded as (v << 2) | (v >> 4).

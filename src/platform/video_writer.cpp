@@ -571,12 +571,6 @@ bool VideoWriter::KindOf(const std::string& path, Kind& kind) {
   return false;
 }
 
-std::string VideoWriter::CheckPath(const std::string& path) {
-  Kind kind;
-  if (KindOf(path, kind)) return "";
-  return "--video " + path + ": the file must end in .mkv (lossless) or .mp4 (for sharing)";
-}
-
 VideoWriter::VideoWriter(std::string path) : path_(std::move(path)) {}
 
 VideoWriter::~VideoWriter() {
@@ -587,7 +581,7 @@ VideoWriter::~VideoWriter() {
 bool VideoWriter::Open(std::string& error) {
   Kind kind;
   if (!KindOf(path_, kind)) {
-    error = CheckPath(path_);
+    error = pc::VideoPathRefusal(path_);
     return false;
   }
   encoder_ = std::make_unique<Encoder>(path_, kind);
@@ -635,3 +629,13 @@ bool VideoWriter::Finish(std::string& error) {
 uint64_t VideoWriter::FramesDone() const { return encoder_ ? encoder_->FramesDone() : 0; }
 
 }  // namespace pc::detail
+
+namespace pc {
+
+std::string VideoPathRefusal(const std::string& path) {
+  detail::VideoWriter::Kind kind;
+  if (detail::VideoWriter::KindOf(path, kind)) return "";
+  return "--video " + path + ": the file must end in .mkv (lossless) or .mp4 (for sharing)";
+}
+
+}  // namespace pc

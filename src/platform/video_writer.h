@@ -22,16 +22,15 @@
 #include <string>
 
 #include "platform/pc.h"
+#include "platform/recorder.h"
 
 namespace pc::detail {
 
-class VideoWriter {
+class VideoWriter final : public Recorder {
  public:
   enum class Kind { LOSSLESS, SHARING };
   // The kind of file an output path asks for; false for an extension that is not known.
   static bool KindOf(const std::string& path, Kind& kind);
-  // A one-line reason for refusing the path, or empty when the extension is known.
-  static std::string CheckPath(const std::string& path);
 
   // The sample rate of the sound track; sound at another rate is refused.
   static constexpr int AUDIO_RATE = 44100;
@@ -40,21 +39,21 @@ class VideoWriter {
   static constexpr int FRAME_RATE_DEN = 1796;
 
   explicit VideoWriter(std::string path);
-  ~VideoWriter();
+  ~VideoWriter() override;
   VideoWriter(const VideoWriter&) = delete;
   VideoWriter& operator=(const VideoWriter&) = delete;
 
   // Creates the file, prepares the encoders, writes the header and starts the encoder thread.
-  bool Open(std::string& error);
+  bool Open(std::string& error) override;
   // Every retrace is wanted: one frame each.
-  bool WantsPicture(uint32_t /*number*/) const { return true; }
+  bool WantsPicture(uint32_t /*number*/) const override { return true; }
   // The picture scanned out at retrace `number`. False (with the reason) once the encoder has
   // failed, for instance on a full disk.
-  bool Picture(uint32_t number, const pc::Picture& picture, std::string& error);
+  bool Picture(uint32_t number, const pc::Picture& picture, std::string& error) override;
   // `count` frames of the mix, interleaved signed 16-bit left and right, at `rate` Hz.
-  bool Audio(const int16_t* frames, int count, int rate, std::string& error);
+  bool Audio(const int16_t* frames, int count, int rate, std::string& error) override;
   // Encodes what is queued, pads the sound to the length of the pictures, finalises the file.
-  bool Finish(std::string& error);
+  bool Finish(std::string& error) override;
 
   // Frames encoded so far (for progress reports).
   uint64_t FramesDone() const;
