@@ -72,13 +72,34 @@ std::string ParseDumpAt(const std::string& text, pc::HostOptions& options) {
   return "";
 }
 
+// "B".."H" (a part letter) or a retrace number.
+std::string ParseStartAt(const std::string& text, pc::HostOptions& options) {
+  if (text.size() == 1 && std::isalpha(static_cast<unsigned char>(text[0]))) {
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    if (letter >= 'A' && letter <= 'H') {
+      options.startAtPart = letter;
+      return "";
+    }
+  } else {
+    try {
+      const unsigned long retrace = ParseNumber(text);
+      if (retrace >= 1 && retrace <= 0xFFFFFFFFul) {
+        options.startAtRetrace = static_cast<uint32_t>(retrace);
+        return "";
+      }
+    } catch (const std::exception&) {
+    }
+  }
+  return "--start-at " + text + ": a part letter B to H or a retrace number";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"A 1990s PC demo on a modelled VGA PC: Mode-X graphics and S3M music.", "demo"};
   pc::HostOptions options;
   options.headless = false;
-  std::string input, dumpAt;
+  std::string input, dumpAt, startAt;
   unsigned holdEscFrom = 0;
   app.add_flag("--headless", options.headless,
                "No window, no sound device; virtual clock. Unattended, the end part is left after "
@@ -93,6 +114,8 @@ int main(int argc, char** argv) {
   app.add_option("--video", options.videoPath,
                  "Record picture and sound, a frame per retrace: FILE.mkv lossless, FILE.mp4 for "
                  "sharing");
+  app.add_option("--start-at", startAt,
+                 "Start at part B..H or at a retrace: what comes before runs unseen at full speed");
   app.add_option("--scale", options.scale, "Window size: N times 320x240")
       ->check(CLI::Range(1, 16));
   app.add_flag("--fullscreen", options.fullscreen, "Start in full screen (Alt+Enter toggles)");
@@ -108,8 +131,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   options.holdEscFrom = holdEscFrom;
-  for (const auto& [text, parse] :
-       {std::pair{input, &ParseInput}, std::pair{dumpAt, &ParseDumpAt}}) {
+  for (const auto& [text, parse] : {std::pair{input, &ParseInput}, std::pair{dumpAt, &ParseDumpAt},
+                                    std::pair{startAt, &ParseStartAt}}) {
     if (text.empty()) continue;
     if (std::string error = parse(text, options); !error.empty()) {
       std::cerr << "demo: " << error << " (see --help)\n";

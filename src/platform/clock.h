@@ -18,6 +18,8 @@ class Clock {
   virtual void SleepUntil(long double t) = 0;
   // The DOS time of day.
   virtual TimeOfDay LocalTime() = 0;
+  // From now on Now() continues from `start` (a run that switches clocks).
+  virtual void Restart(long double start) = 0;
 };
 
 // Moves only when waited on; the time of day is 00:00:00.00 plus the machine time, so a run is
@@ -30,6 +32,7 @@ class VirtualClock final : public Clock {
     if (t > now_) now_ = t;
   }
   TimeOfDay LocalTime() override;
+  void Restart(long double start) override { now_ = start; }
 
  private:
   long double now_;
@@ -40,8 +43,7 @@ class VirtualClock final : public Clock {
 class WallClock final : public Clock {
  public:
   explicit WallClock(long double start = 0.0L) { Restart(start); }
-  // From now on Now() continues from `start`.
-  void Restart(long double start);
+  void Restart(long double start) override;
   long double Now() override;
   void SleepUntil(long double t) override;
   TimeOfDay LocalTime() override;

@@ -78,6 +78,9 @@ class OfflineAudio {
   // The sound card has played everything up to machine time t; each block goes to `sink`.
   void RenderUpTo(long double t, Sink sink);
   void Close() { render_ = nullptr; }
+  // The machine time the sound started at, and the frames rendered since.
+  long double Start() const { return start_; }
+  uint64_t FramesRendered() const { return framesRendered_; }
 
  private:
   static constexpr int BLOCK_FRAMES = 1024;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -19,6 +20,7 @@
 
 #include "platform/host.h"
 #include "platform/pc.h"
+#include "platform/progress.h"
 #include "platform/recorder.h"
 #include "platform/video_writer.h"
 
@@ -61,6 +63,27 @@ bool deviceAudioOpen = false;
 int audioRate = 44100;
 std::vector<int16_t> played;  // what the sound device played, on its way to the recorders
 std::FILE* traceFile = nullptr;
+
+// A start at a part or a retrace (--start-at). Until the mark the run goes on unseen, as fast as
+// it can, on a virtual clock of its own: no picture for the display or the recorders, the mix
+// rendered and thrown away, so that the song position stays true. At the mark the host's clock
+// (and its sound device) take over from the machine time reached.
+struct Seek {
+  bool active = false;
+  char part = 0;         // the first part at or after this letter ends the seek
+  uint32_t retrace = 0;  // or this retrace does
+  detail::VirtualClock clock{0.0L};
+  // The host's sound device, opened at the mark with the music layer's render function.
+  AudioRenderFn deviceRender = nullptr;
+  void* deviceUser = nullptr;
+  // The last stretch of the mix thrown away: the recordings start with the sound of the retrace
+  // period before the first retrace they show, as a whole run's do.
+  std::vector<int16_t> tail;
+};
+Seek seek;
+// Frames of the mix kept while seeking: more than a retrace period and a rendered block.
+constexpr std::size_t SEEK_TAIL_FRAMES = 4096;
+detail::Progress progress;
 
 // The stop flag: 0, or the exit code the run is to end with.
 std::atomic<int> stopCode{0};
@@ -105,6 +128,10 @@ void ResetMachine(const HostOptions& newOptions) {
   stopSignal.store(0);
   failure.clear();
   finishing = false;
+  seek = Seek{};
+  seek.part = newOptions.startAtPart;
+  seek.retrace = newOptions.startAtRetrace;
+  seek.active = seek.part != 0 || seek.retrace > 1;
 }
 
 detail::Console& HostConsole() { return host ? host->HostConsole() : standardConsole; }
@@ -117,6 +144,7 @@ detail::Console& HostConsole() { return host ? host->HostConsole() : standardCon
 void OutputFailed(const std::string& error) {
   if (failure.empty()) {
     failure = error;
+    progress.Clear();
     std::cerr << "demo: " << error << std::endl;
   }
   recording = false;
@@ -160,11 +188,55 @@ void RecordRetrace(uint32_t number, bool latest) {
   if (show) host->ShowPicture(*picture);
 }
 
-long double Now() { return host->HostClock().Now(); }
+detail::Clock& CurrentClock() { return seek.active ? seek.clock : host->HostClock(); }
+
+long double Now() { return CurrentClock().Now(); }
+
+// While seeking, the mix goes nowhere but the tail kept for the mark.
+void KeepSeekAudio(const int16_t* frames, int count, int /*rate*/) {
+  seek.tail.insert(seek.tail.end(), frames, frames + 2 * count);
+  if (seek.tail.size() > 4 * SEEK_TAIL_FRAMES) {
+    seek.tail.erase(seek.tail.begin(), seek.tail.end() - 2 * SEEK_TAIL_FRAMES);
+  }
+}
 
 void SleepUntil(long double t) {
-  host->HostClock().SleepUntil(t);
-  offlineAudio.RenderUpTo(Now(), RecordAudio);
+  CurrentClock().SleepUntil(t);
+  offlineAudio.RenderUpTo(Now(), seek.active ? KeepSeekAudio : RecordAudio);
+}
+
+// The mark is reached; the first retrace shown will be lastRetrace + 1.
+void EndSeek() {
+  seek.active = false;
+  const long double now = seek.clock.Now();
+  host->HostClock().Restart(now);
+  // The recordings' sound starts with the sample that plays when the retrace period before the
+  // first retrace shown begins, as a whole run's starts with the one at time 0.
+  if (offlineAudio.IsOpen()) {
+    const long double origin = static_cast<long double>(lastRetrace) * RETRACE_PERIOD;
+    const auto first = static_cast<int64_t>(
+        std::floor((origin - offlineAudio.Start()) * static_cast<long double>(audioRate)));
+    const auto rendered = static_cast<int64_t>(offlineAudio.FramesRendered());
+    const int64_t kept = static_cast<int64_t>(seek.tail.size() / 2);
+    const int64_t from = std::clamp<int64_t>(first, rendered - kept, rendered);
+    if (from < rendered) {
+      RecordAudio(seek.tail.data() + 2 * (kept - (rendered - from)),
+                  static_cast<int>(rendered - from), audioRate);
+    }
+  }
+  seek.tail.clear();
+  // A host with a sound device plays from here on.
+  if (seek.deviceRender) {
+    offlineAudio.Close();
+    std::string error;
+    if (host->HostAudio()->Open(audioRate, seek.deviceRender, seek.deviceUser, error)) {
+      deviceAudioOpen = true;
+    } else {
+      std::cerr << "demo: no sound from here on: " << error << std::endl;
+    }
+    seek.deviceRender = nullptr;
+  }
+  progress.SeekEnded(lastRetrace);
 }
 
 long double RetraceTime(uint32_t number) {
@@ -188,6 +260,7 @@ long double RetraceInProgressEnd(long double now) {
 void ProcessRetraces(uint32_t upTo) {
   while (lastRetrace < upTo) {
     if (stopCode.load() != 0) StopNow();
+    if (seek.active && seek.retrace != 0 && lastRetrace + 1 >= seek.retrace) EndSeek();
     const uint32_t number = ++lastRetrace;
     for (const auto& [retrace, byte] : options.input) {
       if (retrace == number) DeliverKeyboardByte(byte);
@@ -196,7 +269,8 @@ void ProcessRetraces(uint32_t upTo) {
     const bool latest = number == upTo;
     if (latest) host->DeliverHostKeys(number);
     TakeDeviceAudio();
-    RecordRetrace(number, latest);
+    if (!seek.active) RecordRetrace(number, latest);
+    progress.Retrace(number, Now());
   }
 }
 
@@ -289,6 +363,7 @@ bool StartHost(const HostOptions& newOptions, std::string& error) {
       return false;
     }
   }
+  progress.Start(newOptions.headless && !recorders.empty(), seek.active, seek.retrace);
   return true;
 }
 
@@ -301,6 +376,12 @@ int StopHost(int exitCode) {
   if (!host) return exitCode;
   finishing = true;
   CloseAudio();
+  progress.Finish();
+  if (seek.active) {
+    std::cerr << "demo: the run ended at retrace " << lastRetrace << " before --start-at "
+              << (seek.part != 0 ? std::string(1, seek.part) : std::to_string(seek.retrace))
+              << ": nothing was shown or recorded" << std::endl;
+  }
   std::string error;
   for (const auto& recorder : recorders) {
     if (!recorder->Finish(error)) OutputFailed(error);
@@ -345,7 +426,10 @@ void CatchStopSignals() {
 }
 
 void PartBegins(const PartInfo& part) {
-  if (host) host->PartBegins(part, lastRetrace);
+  if (!host) return;
+  if (seek.active && seek.part != 0 && part.letter >= seek.part) EndSeek();
+  progress.PartBegins(part.letter);
+  host->PartBegins(part, lastRetrace);
 }
 
 namespace detail {
@@ -399,7 +483,7 @@ void WaitRetraceStart() {
   ProcessRetraces(RetraceAt(Now()));
 }
 
-TimeOfDay GetTimeOfDay() { return host->HostClock().LocalTime(); }
+TimeOfDay GetTimeOfDay() { return CurrentClock().LocalTime(); }
 
 void SetScanOut(ScanOutFn fn) { scanOut = fn; }
 
@@ -481,6 +565,7 @@ void SetConsoleStreams(std::istream* in, std::ostream* out) {
 }
 
 void ConsoleWrite(std::string_view text) {
+  progress.Clear();
   if (!consoleOut) return HostConsole().Write(text);
   *consoleOut << text;
   consoleOut->flush();
@@ -574,7 +659,11 @@ bool OpenAudio(int rate, AudioRenderFn render, void* user, std::string& error) {
     return false;
   }
   audioRate = rate;
-  if (detail::AudioDevice* device = host->HostAudio()) {
+  if (detail::AudioDevice* device = host->HostAudio(); device && seek.active) {
+    // Unheard until the mark; the device opens there.
+    seek.deviceRender = render;
+    seek.deviceUser = user;
+  } else if (device) {
     if (!device->Open(rate, render, user, error)) return false;
     deviceAudioOpen = true;
     return true;
@@ -598,9 +687,10 @@ void CloseAudio() {
     TakeDeviceAudio();
   }
   if (offlineAudio.IsOpen()) {
-    offlineAudio.RenderUpTo(Now(), RecordAudio);
+    offlineAudio.RenderUpTo(Now(), seek.active ? KeepSeekAudio : RecordAudio);
     offlineAudio.Close();
   }
+  seek.deviceRender = nullptr;
 }
 
 void TraceLine(const std::string& json) {

@@ -32,6 +32,10 @@ struct HostOptions {
   std::string wavPath;  // mixed music as WAV; empty = none
   // Picture and sound in one file (.mkv lossless, .mp4 for sharing); empty = none.
   std::string videoPath;
+  // Where the run is first seen (--start-at): the first part at or after this letter, or this
+  // retrace; everything before runs unseen at full speed. 0 = from the start.
+  char startAtPart = 0;
+  uint32_t startAtRetrace = 0;
   int scale = 0;  // window: 0 = default size (960x720)
   bool fullscreen = false;
   // Whether the headless machine has a sound card for the music layer to open (tests set false).
