@@ -10,6 +10,8 @@ extern "C" {
 #include <libavutil/opt.h>
 }
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -36,12 +38,21 @@ constexpr std::size_t MAX_QUEUED_ITEMS = 64;
 // Frames of sound in one encoded block when the codec leaves the size to us.
 constexpr int DEFAULT_AUDIO_BLOCK = 4096;
 
-// The shared file's picture quality: a constant rate factor that keeps the pixel edges clean,
-// and the fastest preset that still compresses flat colour well.
-constexpr const char* SHARE_PRESET = "superfast";
-constexpr const char* SHARE_CRF = "16";
+// The shared file's picture quality: a constant rate factor that keeps the pixel edges clean, on
+// the fastest preset with no deblocking filter (which would soften the pixel edges), plus the
+// arithmetic coder and B-frames, which make the file a fifth smaller for little time.
+constexpr const char* SHARE_PRESET = "ultrafast";
+constexpr const char* SHARE_CRF = "18";
+constexpr const char* SHARE_PARAMS = "cabac=1:bframes=3";
 // Key frames every this many frames (about 3.6 s): players can seek, the file stays small.
 constexpr int KEY_FRAME_INTERVAL = 250;
+
+// Frame threads for H.264: one a core, up to a number past which they only wait for each other
+// (the encoder's own choice, half as many again as cores, does worse on a busy machine).
+int EncoderThreads() {
+  constexpr unsigned MAX_THREADS = 8;
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MAX_THREADS));
+}
 
 std::string LowerExtension(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
@@ -112,7 +123,10 @@ class VideoWriter::Encoder {
     rc = avformat_write_header(format_, &options);
     av_dict_free(&options);
     if (rc < 0) return Refuse(error, AvError(rc));
-    worker_ = std::thread([this] { Work(); });
+    worker_ = std::thread([this] {
+      pthread_setname_np(pthread_self(), "video encoder");
+      Work();
+    });
     return true;
   }
 
@@ -185,7 +199,7 @@ class VideoWriter::Encoder {
     // square already.
     video_->sample_aspect_ratio = lossless ? AVRational{5, 3} : AVRational{1, 1};
     video_->gop_size = KEY_FRAME_INTERVAL;
-    video_->thread_count = 0;  // as many as the encoder finds useful
+    video_->thread_count = EncoderThreads();
     if (lossless) {
       video_->pix_fmt = AV_PIX_FMT_BGR0;
       av_opt_set(video_->priv_data, "preset", "ultrafast", 0);
@@ -198,6 +212,7 @@ class VideoWriter::Encoder {
       video_->color_range = AVCOL_RANGE_MPEG;
       av_opt_set(video_->priv_data, "preset", SHARE_PRESET, 0);
       av_opt_set(video_->priv_data, "crf", SHARE_CRF, 0);
+      av_opt_set(video_->priv_data, "x264-params", SHARE_PARAMS, 0);
       av_opt_set(video_->priv_data, "profile", "high", 0);
     }
     if (format_->oformat->flags & AVFMT_GLOBALHEADER) video_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
@@ -408,17 +423,41 @@ class VideoWriter::Encoder {
       const uint8_t* in = pixelsOf(row);
       for (int x = 0; x < SHARE_WIDTH; ++x) out[x] = lumaOf[in[column[x]]];
     }
-    // Each chroma sample is the mean of the four output pixels it covers.
+    // Each chroma sample is the mean of the four output pixels it covers: the sums of the two
+    // across in its top and its bottom row, made once per picture row.
+    constexpr int CHROMA_WIDTH = SHARE_WIDTH / 2;
+    uint16_t sumsU[2][CHROMA_WIDTH], sumsV[2][CHROMA_WIDTH];
+    int sumsRow[2] = {-1, -1};
+    // The slot holding the sums of `row`, made in the slot other than `keep` if need be.
+    const auto sumsOf = [&](int row, int keep) {
+      if (sumsRow[0] == row) return 0;
+      if (sumsRow[1] == row) return 1;
+      const int slot = keep == 0 ? 1 : 0;
+      sumsRow[slot] = row;
+      const uint8_t* in = pixelsOf(row);
+      for (int x = 0; x < CHROMA_WIDTH; ++x) {
+        const uint8_t a = in[column[2 * x]], b = in[column[2 * x + 1]];
+        sumsU[slot][x] = static_cast<uint16_t>(blueOf[a] + blueOf[b]);
+        sumsV[slot][x] = static_cast<uint16_t>(redOf[a] + redOf[b]);
+      }
+      return slot;
+    };
+    int previousTop = -1, previousBottom = -1;
     for (int y = 0; y < SHARE_HEIGHT / 2; ++y) {
-      const uint8_t* top = pixelsOf(rowOf(2 * y));
-      const uint8_t* bottom = pixelsOf(rowOf(2 * y + 1));
       uint8_t* outU = planeU + y * strideU;
       uint8_t* outV = planeV + y * strideV;
-      for (int x = 0; x < SHARE_WIDTH / 2; ++x) {
-        const uint8_t a = top[column[2 * x]], b = top[column[2 * x + 1]];
-        const uint8_t c = bottom[column[2 * x]], d = bottom[column[2 * x + 1]];
-        outU[x] = static_cast<uint8_t>((blueOf[a] + blueOf[b] + blueOf[c] + blueOf[d] + 2) / 4);
-        outV[x] = static_cast<uint8_t>((redOf[a] + redOf[b] + redOf[c] + redOf[d] + 2) / 4);
+      const int topRow = rowOf(2 * y), bottomRow = rowOf(2 * y + 1);
+      if (topRow == previousTop && bottomRow == previousBottom) {
+        std::memcpy(outU, outU - strideU, CHROMA_WIDTH);
+        std::memcpy(outV, outV - strideV, CHROMA_WIDTH);
+        continue;
+      }
+      previousTop = topRow;
+      previousBottom = bottomRow;
+      const int top = sumsOf(topRow, -1), bottom = sumsOf(bottomRow, top);
+      for (int x = 0; x < CHROMA_WIDTH; ++x) {
+        outU[x] = static_cast<uint8_t>((sumsU[top][x] + sumsU[bottom][x] + 2) / 4);
+        outV[x] = static_cast<uint8_t>((sumsV[top][x] + sumsV[bottom][x] + 2) / 4);
       }
     }
   }
