@@ -171,17 +171,21 @@ std::set<long> StartAt::dumps_;
 long StartAt::escFrom_ = 0;
 std::string StartAt::trace_;
 
-TEST_F(StartAt, APartShowsWhatTheWholeRunShowsFromItsFirstRetrace) {
-  for (const char* letter : {"C", "E", "H"}) CheckStartAt(letter, marks_[letter]);
-}
-
-TEST_F(StartAt, ARetraceInsideAPartShowsWhatTheWholeRunShowsFromThere) {
-  CheckStartAt(std::to_string(marks_["inside D"]), marks_["inside D"]);
-}
-
-TEST_F(StartAt, APartSkippedByEscStartsAtThePartThatRunsInstead) {
-  // ESC is held from inside E: F and G do not run, so a start at F shows the end part.
-  CheckStartAt("F", FirstShown(parts_, 'H'));
+TEST_F(StartAt, DumpsTraceAndSoundFromTheMarkOnAreThoseOfTheWholeRun) {
+  struct Case {
+    std::string where;
+    long firstShown;
+  };
+  const Case cases[] = {
+      {"C", marks_["C"]},
+      {"E", marks_["E"]},
+      {"H", marks_["H"]},
+      // A retrace inside a part.
+      {std::to_string(marks_["inside D"]), marks_["inside D"]},
+      // ESC is held from inside E: F and G do not run, so a start at F shows the end part.
+      {"F", FirstShown(parts_, 'H')},
+  };
+  for (const Case& c : cases) CheckStartAt(c.where, c.firstShown);
 }
 
 TEST_F(StartAt, TheVideoStartsWithTheMarkAndEndsWithTheRun) {
