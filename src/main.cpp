@@ -104,11 +104,14 @@ int main(int argc, char** argv) {
   app.add_flag("--headless", options.headless,
                "No window, no sound device; virtual clock. Unattended, the end part is left after "
                "10 s (ESC held)");
-  app.add_option("--input", input, "At retrace R the keyboard controller delivers byte B (R:B[,R:B...])");
+  app.add_option("--input", input,
+                 "At retrace R the keyboard controller delivers byte B (R:B[,R:B...])");
   app.add_option("--hold-esc-from", holdEscFrom, "From retrace R on, the keyboard reports ESC held")
       ->check(CLI::PositiveNumber);
-  app.add_option("--trace", options.tracePath, "Write a JSON Lines trace of the parts and the exit");
-  app.add_option("--dump-frames", options.dumpDir, "Write each scanned-out picture as DIR/NNNNNN.png (the folder is made)");
+  app.add_option("--trace", options.tracePath,
+                 "Write a JSON Lines trace of the parts and the exit");
+  app.add_option("--dump-frames", options.dumpDir,
+                 "Write each scanned-out picture as DIR/NNNNNN.png (the folder is made)");
   app.add_option("--dump-at", dumpAt, "With --dump-frames: only these retraces (5,10-20)");
   app.add_option("--wav", options.wavPath, "Write the mixed music (44100 Hz, 16-bit stereo)");
   app.add_option("--video", options.videoPath,
