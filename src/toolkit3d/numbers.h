@@ -75,14 +75,36 @@ inline bool FitsInt32(long double whole) { return whole >= -0x1p31L && whole <= 
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 #define TOOLKIT_X87_INTEGER_STORE 1
-// Below this magnitude both conversions fit 32 bits: the FPU's own integer store rounds as
-// NearestWhole does, without the bias arithmetic and the detour through double.
-inline constexpr long double PLAIN_CONVERSION_LIMIT = 0x1p31L - 1;
-inline int32_t StoreNearest(long double x) {
-  int32_t whole;
-  __asm__("fistpl %0" : "=m"(whole) : "t"(x) : "st");
+// The FPU's own stores to a 64-bit integer: no bias arithmetic, no detour through double, no
+// switch of the control word and no branch on the value (its sign and the way it rounds are as
+// good as random from one pixel to the next). A NaN or a magnitude of 2^63 or more stores the
+// integer indefinite, INT64_MIN, which the 32-bit range test then refuses.
+// Rounds as the control word says: to nearest, ties to even.
+inline int64_t StoreRounded(long double x) {
+  int64_t whole;
+  __asm__("fistpll %0" : "=m"(whole) : "t"(x) : "st");
   return whole;
 }
+// Truncates whatever the control word says (an SSE3 instruction).
+inline int64_t StoreTruncated(long double x) {
+  int64_t whole;
+  __asm__("fisttpll %0" : "=m"(whole) : "t"(x) : "st");
+  return whole;
+}
+// Whether the processor has the truncating store: false until the program's start-up has asked,
+// which only means the other way is taken meanwhile.
+inline const bool HAS_TRUNCATING_STORE =
+    (__builtin_cpu_init(), __builtin_cpu_supports("sse3") != 0);
+// Truncation without it: rounded on the magnitude, one step back toward zero where that went up,
+// then the sign.
+inline int64_t TruncatedByRoundedStore(long double x) {
+  const long double magnitude = fabsl(x);
+  int64_t whole = StoreRounded(magnitude);
+  if (whole < 0) return whole;  // the integer indefinite
+  whole -= static_cast<long double>(whole) > magnitude;
+  return x < 0.0L ? -whole : whole;
+}
+inline bool InInt32(int64_t whole) { return whole >= INT32_MIN && whole <= INT32_MAX; }
 #endif
 
 }  // namespace detail
@@ -90,28 +112,29 @@ inline int32_t StoreNearest(long double x) {
 // Toward zero. A NaN or a result outside the 32-bit range ends the program with error 207.
 inline int32_t Trunc(long double x) {
 #ifdef TOOLKIT_X87_INTEGER_STORE
-  if (fabsl(x) < detail::PLAIN_CONVERSION_LIMIT) {
-    // One step back toward zero where rounding went away from it; without branches, since which
-    // way rounding goes is as good as random.
-    const int32_t nearest = detail::StoreNearest(x);
-    const long double w = nearest;
-    return nearest - ((x >= 0.0L) & (w > x)) + ((x < 0.0L) & (w < x));
-  }
-#endif
+  const int64_t whole =
+      detail::HAS_TRUNCATING_STORE ? detail::StoreTruncated(x) : detail::TruncatedByRoundedStore(x);
+  if (!detail::InInt32(whole)) detail::TruncFault();
+  return static_cast<int32_t>(whole);
+#else
   long double whole = detail::NearestWhole(x);
   if (x >= 0.0L && whole > x) whole -= 1;
   if (x < 0.0L && whole < x) whole += 1;
   if (!detail::FitsInt32(whole)) detail::TruncFault();
   return static_cast<int32_t>(static_cast<double>(whole));  // exact
+#endif
 }
 // To nearest, ties to even (Round(2.5) = 2, Round(3.5) = 4). Outside the 32-bit range: error 207.
 inline int32_t Round(long double x) {
 #ifdef TOOLKIT_X87_INTEGER_STORE
-  if (fabsl(x) < detail::PLAIN_CONVERSION_LIMIT) return detail::StoreNearest(x);
-#endif
+  const int64_t whole = detail::StoreRounded(x);
+  if (!detail::InInt32(whole)) detail::RoundFault();
+  return static_cast<int32_t>(whole);
+#else
   const long double whole = detail::NearestWhole(x);
   if (!detail::FitsInt32(whole)) detail::RoundFault();
   return static_cast<int32_t>(static_cast<double>(whole));  // exact
+#endif
 }
 
 // The extended-precision number every floating-point expression is evaluated in: the x87's

@@ -128,23 +128,42 @@ TEST_P(Conversions, TruncTowardZeroRoundTiesToEven) {
   const ConversionCase& c = GetParam();
   EXPECT_EQ(toolkit::Trunc(c.x), c.trunc) << static_cast<double>(c.x);
   EXPECT_EQ(toolkit::Round(c.x), c.round) << static_cast<double>(c.x);
+#ifdef TOOLKIT_X87_INTEGER_STORE
+  // The way taken on a processor without the truncating store.
+  EXPECT_EQ(toolkit::detail::TruncatedByRoundedStore(c.x), c.trunc) << static_cast<double>(c.x);
+#endif
 }
+
+#ifdef TOOLKIT_X87_INTEGER_STORE
+TEST(Conversions, WithoutTheTruncatingStoreFaultsStayOutOfTheRange) {
+  using toolkit::detail::TruncatedByRoundedStore;
+  for (long double x :
+       {2147483648.0L, -2147483649.0L, 1e19L, -1e19L, 0x1p63L,
+        std::numeric_limits<long double>::infinity(), -std::numeric_limits<long double>::infinity(),
+        std::numeric_limits<long double>::quiet_NaN()}) {
+    EXPECT_FALSE(toolkit::detail::InInt32(TruncatedByRoundedStore(x))) << static_cast<double>(x);
+  }
+  EXPECT_EQ(TruncatedByRoundedStore(2147483647.9L), 2147483647);
+  EXPECT_EQ(TruncatedByRoundedStore(-2147483648.9L), -2147483648LL);
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Conversions,
-    ::testing::Values(ConversionCase{2.7L, 2, 3}, ConversionCase{-2.7L, -2, -3},
-                      ConversionCase{2.5L, 2, 2}, ConversionCase{3.5L, 3, 4},
-                      ConversionCase{-2.5L, -2, -2}, ConversionCase{-3.5L, -3, -4},
-                      ConversionCase{2.6L, 2, 3}, ConversionCase{0.5L, 0, 0},
-                      ConversionCase{1.5L, 1, 2}, ConversionCase{-0.9L, 0, -1},
-                      ConversionCase{0.49999999999999999L, 0, 0},
-                      ConversionCase{1000000000.5L, 1000000000, 1000000000},
-                      ConversionCase{-1000000001.5L, -1000000001, -1000000002},
-                      ConversionCase{2147483646.5L, 2147483646, 2147483646},
-                      ConversionCase{-2147483646.5L, -2147483646, -2147483646},
-                      ConversionCase{-2147483647.0L, -2147483647, -2147483647},
-                      ConversionCase{2147483647.4L, 2147483647, 2147483647},
-                      ConversionCase{-2147483648.5L, -2147483648, -2147483648}));
+    ::testing::Values(
+        ConversionCase{2.7L, 2, 3}, ConversionCase{-2.7L, -2, -3}, ConversionCase{2.5L, 2, 2},
+        ConversionCase{3.5L, 3, 4}, ConversionCase{-2.5L, -2, -2}, ConversionCase{-3.5L, -3, -4},
+        ConversionCase{2.6L, 2, 3}, ConversionCase{0.5L, 0, 0}, ConversionCase{1.5L, 1, 2},
+        ConversionCase{-0.9L, 0, -1}, ConversionCase{0.49999999999999999L, 0, 0},
+        ConversionCase{1000000000.5L, 1000000000, 1000000000},
+        ConversionCase{-1000000001.5L, -1000000001, -1000000002},
+        ConversionCase{2147483646.5L, 2147483646, 2147483646},
+        ConversionCase{-2147483646.5L, -2147483646, -2147483646},
+        ConversionCase{-2147483647.0L, -2147483647, -2147483647},
+        ConversionCase{2147483647.4L, 2147483647, 2147483647},
+        ConversionCase{-2147483648.5L, -2147483648, -2147483648}, ConversionCase{-0.3L, 0, 0},
+        ConversionCase{-0.0L, 0, 0}, ConversionCase{-1.0L, -1, -1}, ConversionCase{-1.5L, -1, -2},
+        ConversionCase{0x1p-70L, 0, 0}, ConversionCase{-1e4L - 0.5L, -10000, -10000}));
 
 class ConversionFault : public MachineTest {};
 
@@ -156,6 +175,18 @@ TEST_F(ConversionFault, OutsideThe32BitRangeIsError207) {
   EXPECT_EQ(ExitCode([] { toolkit::Round(-2147483648.9L); }), 207);
   EXPECT_EQ(ExitCode([] { toolkit::Round(std::numeric_limits<long double>::quiet_NaN()); }), 207);
   EXPECT_EQ(ExitCode([] { toolkit::Trunc(1e30L); }), 207);
+  // Beyond the 64-bit range and the values without a number.
+  constexpr long double INF = std::numeric_limits<long double>::infinity();
+  constexpr long double NAN_ = std::numeric_limits<long double>::quiet_NaN();
+  EXPECT_EQ(ExitCode([] { toolkit::Round(-1e19L); }), 207);
+  EXPECT_EQ(ExitCode([] { toolkit::Trunc(0x1p63L); }), 207);
+  EXPECT_EQ(ExitCode([] { toolkit::Trunc(INF); }), 207);
+  EXPECT_EQ(ExitCode([] { toolkit::Round(-INF); }), 207);
+  EXPECT_EQ(ExitCode([] { toolkit::Trunc(NAN_); }), 207);
+  EXPECT_EQ(ExitCode([] { toolkit::Trunc(-NAN_); }), 207);
+  // Truncation keeps what rounding would push out of the range.
+  EXPECT_EQ(toolkit::Trunc(2147483647.9L), 2147483647);
+  EXPECT_EQ(toolkit::Trunc(-2147483648.9L), -2147483647 - 1);
 }
 
 TEST_F(ConversionFault, SqrtOfANegativeNumberAndDivisionByZero) {

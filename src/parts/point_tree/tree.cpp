@@ -1,6 +1,7 @@
 // The point tree: a 2D branching walk grown once at set-up, its first quarter turned into four 3D
 // copies at right angles round the vertical axis, and every frame a growing range of those
 // points turned with the floor, projected and plotted as single pixels, grey by depth.
+#include <algorithm>
 #include <cstring>
 
 #include "driver/work_buffers.h"
@@ -31,6 +32,18 @@ constexpr int X_AT = 6;
 constexpr int Y_AT = 14;
 
 constexpr Extended DEGREES_PER_HALF_TURN = 180.0f;
+
+constexpr int POINT_BATCH = 64;
+
+// One pixel into the page at drawPageOffset, through the plane of its column; off the page
+// (signed tests) nothing is written.
+inline void PlotPixel(int16_t x, int16_t y, int16_t colour) {
+  if (x < 0 || x >= SCREEN_WIDTH || y < 0 || y >= SCREEN_HEIGHT) return;
+  vga::Out16(vga::PORT_SEQUENCER_INDEX,
+             static_cast<uint16_t>(vga::SEQ_MAP_MASK | (1u << (x & 3)) << 8));
+  vga::WriteMemory(static_cast<uint16_t>(y * BYTES_PER_ROW + x / 4 + drawPageOffset),
+                   static_cast<uint8_t>(colour & 0xFF));
+}
 
 uint8_t* Record(int j) { return driver::recordBuffer + j * BRANCH_RECORD_BYTES; }
 
@@ -116,35 +129,52 @@ void BuildTreePoints() {
 }
 
 void DrawPointTree(int16_t first, int16_t last, int16_t colourBase) {
-  const Extended cA = CosTable[tiltAngle], sA = SinTable[tiltAngle];
-  const Extended cB = CosTable[swayAngle], sB = SinTable[swayAngle];
-  const Extended cC = CosTable[spinAngle], sC = SinTable[spinAngle];
-  const Extended z = zoom;
-  for (int i = first; i <= last; ++i) {
-    const Extended x = driver::pointX[i], y = driver::pointY[i], zz = driver::pointZ[i];
+  // The table values and the zoom enter the extended products exactly as the doubles they are.
+  const double cA = CosTable[tiltAngle], sA = SinTable[tiltAngle];
+  const double cB = CosTable[swayAngle], sB = SinTable[swayAngle];
+  const double cC = CosTable[spinAngle], sC = SinTable[spinAngle];
+  const double z = zoom;
+  // The points go through the steps a batch at a time, each step over the whole batch, so that
+  // the steps of neighbouring points overlap; every point still sees the same operations, and
+  // the pixels are written in the order of the points.
+  int16_t r[POINT_BATCH], g[POINT_BATCH], v[POINT_BATCH], d[POINT_BATCH], h[POINT_BATCH];
+  int16_t sx[POINT_BATCH], sy[POINT_BATCH];
+  Extended w[POINT_BATCH];
+  for (int start = first; start <= last; start += POINT_BATCH) {
+    const int count = std::min(POINT_BATCH, last - start + 1);
+    const int16_t* px = driver::pointX + start;
+    const int16_t* py = driver::pointY + start;
+    const int16_t* pz = driver::pointZ + start;
     // Spin about the tree's axis, sway, then tilt with the floor; the tree's y is the floor's z.
-    const auto r = static_cast<int16_t>(Round(x * cC - zz * sC));
-    const auto g = static_cast<int16_t>(Round(x * sC + zz * cC));
-    const auto v = static_cast<int16_t>(Round(r * cB + y * sB));
-    const Extended w = y * cB - r * sB;
-    const auto d = static_cast<int16_t>(Round(g * cA - w * sA));
-    const auto h = static_cast<int16_t>(Round(w * cA + g * sA));
-    const auto depth = static_cast<int16_t>(d - EYE_DISTANCE);
-    const auto sx = static_cast<int16_t>(
-        Trunc(toolkit::Divide(-EYE_DISTANCE * static_cast<Extended>(v), depth) * z + treeOriginX));
-    const auto sy = static_cast<int16_t>(
-        Trunc(toolkit::Divide(-EYE_DISTANCE * static_cast<Extended>(h), depth) * z + treeOriginY));
+    for (int k = 0; k < count; ++k) {
+      const Extended x = px[k], zz = pz[k];
+      r[k] = static_cast<int16_t>(Round(x * cC - zz * sC));
+      g[k] = static_cast<int16_t>(Round(x * sC + zz * cC));
+    }
+    for (int k = 0; k < count; ++k) {
+      const Extended y = py[k], rk = r[k];
+      v[k] = static_cast<int16_t>(Round(rk * cB + y * sB));
+      w[k] = y * cB - rk * sB;  // kept unrounded
+    }
+    for (int k = 0; k < count; ++k) {
+      const Extended gk = g[k];
+      d[k] = static_cast<int16_t>(Round(gk * cA - w[k] * sA));
+      h[k] = static_cast<int16_t>(Round(w[k] * cA + gk * sA));
+    }
+    for (int k = 0; k < count; ++k) {
+      const auto depth = static_cast<int16_t>(d[k] - EYE_DISTANCE);
+      sx[k] = static_cast<int16_t>(Trunc(
+          toolkit::Divide(-EYE_DISTANCE * static_cast<Extended>(v[k]), depth) * z + treeOriginX));
+      sy[k] = static_cast<int16_t>(Trunc(
+          toolkit::Divide(-EYE_DISTANCE * static_cast<Extended>(h[k]), depth) * z + treeOriginY));
+    }
     // d shifted right by 2 with the sign kept: floor(d / 4), nearer points lighter.
-    PutPixelOnPage(sx, sy, static_cast<int16_t>(colourBase + (d >> 2)));
+    for (int k = 0; k < count; ++k) {
+      PlotPixel(sx[k], sy[k], static_cast<int16_t>(colourBase + (d[k] >> 2)));
+    }
   }
 }
 
-void PutPixelOnPage(int16_t x, int16_t y, int16_t colour) {
-  if (x < 0 || x >= SCREEN_WIDTH || y < 0 || y >= SCREEN_HEIGHT) return;
-  vga::Out16(vga::PORT_SEQUENCER_INDEX,
-             static_cast<uint16_t>(vga::SEQ_MAP_MASK | (1u << (x & 3)) << 8));
-  vga::WriteMemory(static_cast<uint16_t>(y * BYTES_PER_ROW + x / 4 + drawPageOffset),
-                   static_cast<uint8_t>(colour & 0xFF));
-}
+void PutPixelOnPage(int16_t x, int16_t y, int16_t colour) { PlotPixel(x, y, colour); }
 
 }  // namespace point_tree
