@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -487,6 +488,69 @@ TEST_F(GreetingsTest, DotsProjectTowardTheEyeAndShadeByTheFloorOfDepthOverFour) 
     EXPECT_EQ(PagePixel(0, c.sx, c.sy), c.colour) << c.x << "," << c.y << "," << c.z;
     EXPECT_EQ(CountColours(0, 1, 255), 1);
   }
+}
+
+// The quick turn in doubles must give the extended turn's pixel whenever it claims to be sure,
+// and be sure nearly always: over random dots (small ones like the part's, and any 16-bit ones),
+// angles, scales and centres, and over the angles whose sines and cosines are 0 or 1, where
+// products land exactly on halves.
+TEST_F(GreetingsTest, QuickDotTurnAgreesWithTheExtendedOneWheneverItIsSure) {
+  std::mt19937 random(20261223);
+  std::uniform_int_distribution<int> angle(-359, 360), small(-120, 120), any(-32768, 32767);
+  std::uniform_int_distribution<int> centre(-200, 500);
+  std::uniform_real_distribution<double> scale(0.3, 2.8);
+  const int special[] = {0, 180, 360, -180, 90, -90};
+  int sure = 0, tried = 0;
+  for (int n = 0; n < 200000; ++n) {
+    const bool exactAngles = n % 10 == 0;
+    const auto pick = [&] { return exactAngles ? special[random() % 6] : angle(random); };
+    const int ax = pick(), ay = pick(), az = pick();
+    const DotTurn turn = {toolkit::CosTable[ax],
+                          toolkit::SinTable[ax],
+                          toolkit::CosTable[ay],
+                          toolkit::SinTable[ay],
+                          toolkit::CosTable[az],
+                          toolkit::SinTable[az],
+                          n % 7 == 0 ? 1.0 : scale(random),
+                          static_cast<int16_t>(centre(random)),
+                          static_cast<int16_t>(centre(random))};
+    const bool large = n % 10 == 5;
+    const auto coordinate = [&] {
+      return static_cast<int16_t>(large ? any(random) : small(random));
+    };
+    const int16_t x = coordinate(), y = coordinate(), z = coordinate();
+    DotPixel quick{};
+    ++tried;
+    if (!ProjectDotQuickly(x, y, z, turn, quick)) continue;
+    ++sure;
+    const DotPixel exact = ProjectDot(x, y, z, turn);
+    ASSERT_EQ(quick.sx, exact.sx) << x << "," << y << "," << z << " angles " << ax << "," << ay
+                                  << "," << az << " scale " << turn.scale;
+    ASSERT_EQ(quick.sy, exact.sy) << x << "," << y << "," << z;
+    ASSERT_EQ(quick.z3, exact.z3) << x << "," << y << "," << z;
+  }
+  EXPECT_GT(sure, tried * 8 / 10);
+}
+
+TEST_F(GreetingsTest, QuickDotTurnIsSureOfNearlyAllOfThePartsDots) {
+  SetUpGreetings();
+  int sure = 0, tried = 0;
+  for (int n = 1; n <= 900; n += 7) {
+    const long double t = n * 0.01L;
+    angleX = static_cast<int16_t>(toolkit::Trunc(360 * toolkit::Cos(t)));
+    angleY = static_cast<int16_t>(toolkit::Trunc(360 * toolkit::Sin(t)));
+    angleZ = angleX;
+    pointScale = 0.4L * toolkit::Cos(2 * t) + 0.8L;
+    const DotTurn turn = MakeDotTurn();
+    for (int i = 0; i <= STARS_LAST; ++i) {
+      DotPixel p{};
+      ++tried;
+      if (ProjectDotQuickly(driver::pointX[i], driver::pointY[i], driver::pointZ[i], turn, p)) {
+        ++sure;
+      }
+    }
+  }
+  EXPECT_GT(sure, tried * 99 / 100) << sure << " of " << tried;
 }
 
 TEST_F(GreetingsTest, DotsOffThePageAreNeverDrawn) {

@@ -3,6 +3,8 @@
 // only where the pixel it lands on still has one of the two colours of its mode: the cube fills
 // its faces in 200..205 just before the clouds are drawn, so each cloud shows only through its
 // own pair of opposite faces, as through windows; the stars show only where the page is empty.
+#include <cmath>
+
 #include "driver/work_buffers.h"
 #include "modex/modex.h"
 #include "modex/vga.h"
@@ -128,30 +130,120 @@ void PutPixelOnPage(int16_t x, int16_t y, uint8_t colour) {
   vga::WriteMemory(address, colour);
 }
 
+DotTurn MakeDotTurn() {
+  return {toolkit::CosTable[angleX],
+          toolkit::SinTable[angleX],
+          toolkit::CosTable[angleY],
+          toolkit::SinTable[angleY],
+          toolkit::CosTable[angleZ],
+          toolkit::SinTable[angleZ],
+          pointScale,
+          centreX,
+          centreY};
+}
+
+DotPixel ProjectDot(int16_t px, int16_t py, int16_t pz, const DotTurn& turn) {
+  const Extended cosX = turn.cosX, sinX = turn.sinX, cosY = turn.cosY, sinY = turn.sinY;
+  const Extended cosZ = turn.cosZ, sinZ = turn.sinZ;
+  const Extended x = px, y = py, z = pz;
+  const auto x1 = static_cast<int16_t>(Round(x * cosY - z * sinY));
+  const auto z1 = static_cast<int16_t>(Round(x * sinY + z * cosY));
+  const auto x2 = static_cast<int16_t>(Round(x1 * cosZ + y * sinZ));
+  const Extended y2 = y * cosZ - x1 * sinZ;  // not rounded
+  const auto y3 = static_cast<int16_t>(Round(y2 * cosX + z1 * sinX));
+  const auto z3 = static_cast<int16_t>(Round(z1 * cosX - y2 * sinX));
+  // Larger z is nearer the eye, which sits POINT_EYE_DISTANCE in front of the origin.
+  const Extended d = z3 - POINT_EYE_DISTANCE;
+  const Extended scale = turn.scale;
+  DotPixel pixel;
+  pixel.sx = static_cast<int16_t>(Trunc(
+      toolkit::Divide(-POINT_EYE_DISTANCE * static_cast<Extended>(x2), d) * scale + turn.centreX));
+  pixel.sy = static_cast<int16_t>(Trunc(
+      toolkit::Divide(-POINT_EYE_DISTANCE * static_cast<Extended>(y3), d) * scale + turn.centreY));
+  pixel.z3 = z3;
+  return pixel;
+}
+
+namespace {
+
+// The quick turn works in doubles and keeps, with every value, a bound on how far it may lie from
+// the extended value: twice the unit roundoff of a double for each operation, far above the
+// extended format's own.
+constexpr double BOUND = 0x1p-51;
+// Added and taken away again, it rounds a double of magnitude below 2^51 to a whole number, to
+// nearest with ties to even.
+constexpr double WHOLE_BIAS = 0x1.8p52;
+constexpr double INT16_LIMIT = 32767.0;
+
+inline double NearestWhole(double v) { return (v + WHOLE_BIAS) - WHOLE_BIAS; }
+
+// Round of a value known to within `error`, as a whole number in a double: sure when no rounding
+// boundary (a half) lies within the error, and the result fits 16 bits.
+inline bool RoundSurely(double v, double error, double& whole) {
+  whole = NearestWhole(v);
+  return 0.5 - std::fabs(v - whole) > error && std::fabs(whole) <= INT16_LIMIT;
+}
+
+// Trunc of a value known to within `error`: sure when no whole number lies within the error, or
+// when there is no error at all.
+inline bool TruncSurely(double v, double error, int16_t& whole) {
+  if (error != 0 && !(std::fabs(v - NearestWhole(v)) > error)) return false;
+  if (!(std::fabs(v) < INT16_LIMIT)) return false;
+  whole = static_cast<int16_t>(v);  // the conversion truncates toward zero
+  return true;
+}
+
+}  // namespace
+
+bool ProjectDotQuickly(int16_t px, int16_t py, int16_t pz, const DotTurn& turn, DotPixel& pixel) {
+  const double x = px, y = py, z = pz;
+  const double ax = std::fabs(x), ay = std::fabs(y), az = std::fabs(z);
+  double x1, z1, x2, y3, z3;
+  const double a = x * turn.cosY - z * turn.sinY;
+  if (!RoundSurely(a, (ax + az + std::fabs(a)) * BOUND, x1)) return false;
+  const double b = x * turn.sinY + z * turn.cosY;
+  if (!RoundSurely(b, (ax + az + std::fabs(b)) * BOUND, z1)) return false;
+  const double c = x1 * turn.cosZ + y * turn.sinZ;
+  if (!RoundSurely(c, (std::fabs(x1) + ay + std::fabs(c)) * BOUND, x2)) return false;
+  const double y2 = y * turn.cosZ - x1 * turn.sinZ;
+  const double y2Error = (ay + std::fabs(x1) + std::fabs(y2)) * BOUND;
+  const double e = y2 * turn.cosX + z1 * turn.sinX;
+  if (!RoundSurely(e, y2Error + (std::fabs(y2) + std::fabs(z1) + std::fabs(e)) * BOUND, y3)) {
+    return false;
+  }
+  const double f = z1 * turn.cosX - y2 * turn.sinX;
+  if (!RoundSurely(f, y2Error + (std::fabs(z1) + std::fabs(y2) + std::fabs(f)) * BOUND, z3)) {
+    return false;
+  }
+  const double d = z3 - POINT_EYE_DISTANCE;
+  if (d == 0) return false;  // the exact turn meets the division by zero
+  // A dot on the axis (x2 or y3 = 0) lands exactly on the centre in both arithmetics.
+  const double qx = (-POINT_EYE_DISTANCE * x2) / d * turn.scale;
+  const double tx = qx + turn.centreX;
+  if (!TruncSurely(tx, (2 * std::fabs(qx) + (x2 != 0) * std::fabs(tx)) * BOUND, pixel.sx)) {
+    return false;
+  }
+  const double qy = (-POINT_EYE_DISTANCE * y3) / d * turn.scale;
+  const double ty = qy + turn.centreY;
+  if (!TruncSurely(ty, (2 * std::fabs(qy) + (y3 != 0) * std::fabs(ty)) * BOUND, pixel.sy)) {
+    return false;
+  }
+  pixel.z3 = static_cast<int16_t>(z3);
+  return true;
+}
+
 void DrawPointRange(int16_t first, int16_t last, int16_t colourBase, int16_t mode) {
-  const Extended cosX = toolkit::CosTable[angleX], sinX = toolkit::SinTable[angleX];
-  const Extended cosY = toolkit::CosTable[angleY], sinY = toolkit::SinTable[angleY];
-  const Extended cosZ = toolkit::CosTable[angleZ], sinZ = toolkit::SinTable[angleZ];
-  const Extended scale = pointScale;
+  const DotTurn turn = MakeDotTurn();
   for (int i = first; i <= last; ++i) {
-    const Extended x = pointX[i], y = pointY[i], z = pointZ[i];
-    const auto x1 = static_cast<int16_t>(Round(x * cosY - z * sinY));
-    const auto z1 = static_cast<int16_t>(Round(x * sinY + z * cosY));
-    const auto x2 = static_cast<int16_t>(Round(x1 * cosZ + y * sinZ));
-    const Extended y2 = y * cosZ - x1 * sinZ;  // not rounded
-    const auto y3 = static_cast<int16_t>(Round(y2 * cosX + z1 * sinX));
-    const auto z3 = static_cast<int16_t>(Round(z1 * cosX - y2 * sinX));
-    // Larger z is nearer the eye, which sits POINT_EYE_DISTANCE in front of the origin.
-    const Extended d = z3 - POINT_EYE_DISTANCE;
-    const auto sx = static_cast<int16_t>(Trunc(
-        toolkit::Divide(-POINT_EYE_DISTANCE * static_cast<Extended>(x2), d) * scale + centreX));
-    const auto sy = static_cast<int16_t>(Trunc(
-        toolkit::Divide(-POINT_EYE_DISTANCE * static_cast<Extended>(y3), d) * scale + centreY));
-    const uint8_t v = modex::GetPixel(sx, sy);
+    DotPixel p;
+    if (!ProjectDotQuickly(pointX[i], pointY[i], pointZ[i], turn, p)) {
+      p = ProjectDot(pointX[i], pointY[i], pointZ[i], turn);
+    }
+    const uint8_t v = modex::GetPixel(p.sx, p.sy);
     if (!IsWindowColour(v, mode)) continue;
     // floor(z3 / 4): an arithmetic shift rounds toward minus infinity.
-    const int16_t shade = static_cast<int16_t>(z3 >> 2);
-    PutPixelOnPage(sx, sy, static_cast<uint8_t>(colourBase + shade));
+    const auto shade = static_cast<int16_t>(p.z3 >> 2);
+    PutPixelOnPage(p.sx, p.sy, static_cast<uint8_t>(colourBase + shade));
   }
 }
 

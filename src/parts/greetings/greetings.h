@@ -104,6 +104,24 @@ extern double pointScale;
 // page and sampled back) and the star field into the work buffers, drawing on the random
 // generator as earlier parts left it.
 void BuildGreetPoints();
+// One dot's screen pixel and turned depth.
+struct DotPixel {
+  int16_t sx, sy, z3;
+};
+// The placement of one DrawPointRange call: the angles' table values, scale and centre.
+struct DotTurn {
+  double cosX, sinX, cosY, sinY, cosZ, sinZ;
+  double scale;
+  int16_t centreX, centreY;
+};
+DotTurn MakeDotTurn();
+// The dot turned about y, z and x, rounded to 16-bit integers at each step, projected toward the
+// eye and truncated to a pixel, in extended arithmetic.
+DotPixel ProjectDot(int16_t x, int16_t y, int16_t z, const DotTurn& turn);
+// The same in doubles with a bound on each value's distance from the extended one: true, with
+// the pixel, when no rounding could have gone otherwise; false when only ProjectDot can tell.
+bool ProjectDotQuickly(int16_t x, int16_t y, int16_t z, const DotTurn& turn, DotPixel& pixel);
+
 // Turns, projects and plots dots first..last in increasing order; a dot is plotted only where
 // the pixel still has one of the two window colours of `mode`, in colourBase + floor(z / 4).
 void DrawPointRange(int16_t first, int16_t last, int16_t colourBase, int16_t mode);
