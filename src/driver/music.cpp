@@ -76,7 +76,10 @@ void ReadBlasterVariable() {
 
 // Closes the device; returns the failure text, or "" on success.
 std::string ShutDownDevice() {
+  // The sound card's thread reads `playing` while the device is open.
+  pc::LockAudio();
   playing = nullptr;
+  pc::UnlockAudio();
   if (deviceOpen) {
     pc::CloseAudio();
     deviceOpen = false;
@@ -145,7 +148,8 @@ ModuleHandle MusicLoadModule(const char* fileName, const ModulePlayer*, void*) {
   Log("load");
   std::ifstream file(fileName, std::ios::binary);
   if (!file) MusicErrorExit("Unable to open file");
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
+                                std::istreambuf_iterator<char>());
   auto module = std::make_unique<Module>();
   try {
     module->player = std::make_unique<openmpt::module>(bytes);

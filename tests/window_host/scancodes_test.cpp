@@ -151,8 +151,7 @@ TEST_P(RetraceKeysTest, AReleaseNeverFollowsAPressInOneRetrace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Queues, RetraceKeysTest,
-    testing::Values(RetraceKeysCase{"Empty", {}, 0},
-                    RetraceKeysCase{"QuickTap", {false, true}, 1},
+    testing::Values(RetraceKeysCase{"Empty", {}, 0}, RetraceKeysCase{"QuickTap", {false, true}, 1},
                     RetraceKeysCase{"ReleasesFirst", {true, true, false}, 3},
                     RetraceKeysCase{"TwoPresses", {false, false, true, false}, 2},
                     RetraceKeysCase{"ReleaseThenTap", {true, false, true}, 2}),

@@ -1,0 +1,11 @@
+// A build without the window host (DEMO_WINDOW=OFF): asking for a window says so.
+#include "platform/host.h"
+
+namespace pc::detail {
+
+std::unique_ptr<Host> MakeWindowHost(const HostOptions&, std::string& error) {
+  error = "this build has no window host (built with DEMO_WINDOW=OFF); run with --headless";
+  return nullptr;
+}
+
+}  // namespace pc::detail
