@@ -69,13 +69,15 @@ INSTANTIATE_TEST_SUITE_P(
         DialogueCase{"EmptyLineAsksAgain", "\nn\n", SOUND_PROMPT + SOUND_PROMPT, 0},
         DialogueCase{"OtherLetterAsksAgain", "x\nY\n2\n5\n1\n", SOUND_PROMPT + FULL_Y, 0},
         DialogueCase{"EndOfInputMeansNo", "", SOUND_PROMPT + EOF_LINE, 0},
-        DialogueCase{"EndOfInputAfterRefusedAnswers", "x\n\n", SOUND_PROMPT + SOUND_PROMPT + SOUND_PROMPT + EOF_LINE, 0},
+        DialogueCase{"EndOfInputAfterRefusedAnswers", "x\n\n",
+                     SOUND_PROMPT + SOUND_PROMPT + SOUND_PROMPT + EOF_LINE, 0},
         DialogueCase{"PortZero", "y\n0\n5\n1\n", FULL_Y, 0},
         DialogueCase{"PortSeven", "y\n7\n5\n1\n", FULL_Y, 0},
         DialogueCase{"EmptyLinesBeforeNumber", "y\n\n  \n2 and more\n5\n1\n", FULL_Y, 0},
         DialogueCase{"EndOfInputAtNumbersGivesZero", "y\n", FULL_Y, 0},
         DialogueCase{"PortNotANumber", "y\n2x\n5\n1\n", SOUND_PROMPT + PORT_PROMPT, 106},
-        DialogueCase{"IrqNotANumber", "y\n2\nfive\n1\n", SOUND_PROMPT + PORT_PROMPT + IRQ_PROMPT, 106}),
+        DialogueCase{"IrqNotANumber", "y\n2\nfive\n1\n", SOUND_PROMPT + PORT_PROMPT + IRQ_PROMPT,
+                     106}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DialogueEndToEnd, ReadOnlyModuleFileEndsWithError5BeforeAnyPrompt) {
@@ -128,7 +130,8 @@ TEST(CommandLine, HelpAndVersion) {
 
 TEST(CommandLine, NoDisplayFailsBeforeTheDialogue) {
   if (std::getenv("DISPLAY") && *std::getenv("DISPLAY")) GTEST_SKIP() << "a display is available";
-  if (std::getenv("WAYLAND_DISPLAY") && *std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "a display is available";
+  if (std::getenv("WAYLAND_DISPLAY") && *std::getenv("WAYLAND_DISPLAY"))
+    GTEST_SKIP() << "a display is available";
   TempDir dir;
   const auto result = RunDemo(dir, "", "n\n");
   EXPECT_EQ(result.exitCode, 1);

@@ -193,9 +193,8 @@ TEST_P(StopSignal, EndsTheRunWithEveryOutputClosedAndValid) {
   WriteText(dir / ".stdin", MUSIC_ANSWERS);
   DemoProcess demo(dir, Args({"--headless", "--wav", "music.wav", "--trace", "t.jsonl"}),
                    dir / ".stdin");
-  ASSERT_TRUE(demo.WaitFor([&] {
-    return FileSize(dir / "music.wav") > (1u << 20);
-  })) << "the run ended before a megabyte of music";
+  ASSERT_TRUE(demo.WaitFor([&] { return FileSize(dir / "music.wav") > (1u << 20); }))
+      << "the run ended before a megabyte of music";
   demo.Signal(GetParam().signal);
   EXPECT_EQ(demo.Wait(), GetParam().exitCode);
   const WavFile wav = ReadWav(dir / "music.wav");
@@ -220,9 +219,7 @@ TEST(Signals, AKilledRunLeavesAWavReadableUpToAboutASecondBeforeTheEnd) {
   TempDir dir;
   WriteText(dir / ".stdin", MUSIC_ANSWERS);
   DemoProcess demo(dir, Args({"--headless", "--wav", "music.wav"}), dir / ".stdin");
-  ASSERT_TRUE(demo.WaitFor([&] {
-    return FileSize(dir / "music.wav") > (1u << 20);
-  }));
+  ASSERT_TRUE(demo.WaitFor([&] { return FileSize(dir / "music.wav") > (1u << 20); }));
   demo.Signal(SIGKILL);
   EXPECT_EQ(demo.Wait(), 128 + SIGKILL);
   const WavFile wav = ReadWav(dir / "music.wav");

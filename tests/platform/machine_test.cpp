@@ -68,7 +68,8 @@ TEST(Keyboard, ScriptedBytesAndHeldEscArriveAtTheirRetraces) {
   }
   EXPECT_EQ(seen, (std::vector<uint8_t>{0, 0, 0x1E, 0x1E, 0x01, 0x01, 0x01, 0x01, 0x01}));
   // Each delivered byte ran the interrupt-9 chain (here the machine's own handler).
-  EXPECT_EQ(pc::GetKeyboardRecord().biosBytes, (std::vector<uint8_t>{0x1E, 0x9E, 0x01, 0x01, 0x01}));
+  EXPECT_EQ(pc::GetKeyboardRecord().biosBytes,
+            (std::vector<uint8_t>{0x1E, 0x9E, 0x01, 0x01, 0x01}));
   pc::StopHost(0);
 }
 
@@ -102,7 +103,8 @@ void Stripes(pc::Picture& picture) {
   picture.width = 320;
   picture.height = 200;
   for (int i = 0; i < 320 * 200; ++i) picture.pixels[i] = static_cast<uint8_t>(i % 320);
-  for (int c = 0; c < 256; ++c) picture.palette[c][0] = picture.palette[c][1] = picture.palette[c][2] = c & 63;
+  for (int c = 0; c < 256; ++c)
+    picture.palette[c][0] = picture.palette[c][1] = picture.palette[c][2] = c & 63;
 }
 
 TEST(Pictures, DumpsOnlyTheChosenRetracesAsIndexedPngs) {
@@ -135,7 +137,8 @@ TEST(Trace, EndsWithTheExitLine) {
   pc::TraceLine("{\"part\":\"X\"}");
   WaitRetraces(3);
   pc::StopHost(7);
-  EXPECT_EQ(testing_support::ReadText(dir / "t.jsonl"), "{\"part\":\"X\"}\n{\"exit\":7,\"retraces\":3}\n");
+  EXPECT_EQ(testing_support::ReadText(dir / "t.jsonl"),
+            "{\"part\":\"X\"}\n{\"exit\":7,\"retraces\":3}\n");
 }
 
 TEST(RunTime, ErrorReportNamesAStableAddress) {

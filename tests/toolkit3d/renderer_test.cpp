@@ -109,7 +109,8 @@ std::vector<std::array<long double, 3>> Poses() {
   std::vector<std::array<long double, 3>> poses;
   for (int i = 0; i < 60; ++i) {
     const long double t = 0.37L * i;
-    poses.push_back({2.0L * toolkit::Sin(t), 2.0L * toolkit::Sin(t + 2.0L), 2.0L * toolkit::Cos(1.3L * t)});
+    poses.push_back(
+        {2.0L * toolkit::Sin(t), 2.0L * toolkit::Sin(t + 2.0L), 2.0L * toolkit::Cos(1.3L * t)});
   }
   return poses;
 }
