@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is needed, then builds and runs every test twice: a normal build and one with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is needed, checks the code format, then builds and runs every test twice: a
+# normal build and one with AddressSanitizer and UndefinedBehaviorSanitizer; last, the window
+# host's smoke tests (SDL's dummy video and audio drivers) under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+scripts/check-format.sh
 jobs="$(nproc)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEMO_WERROR=ON
 cmake --build build -j"$jobs"
@@ -11,3 +13,6 @@ cmake --build build -j"$jobs"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DDEMO_SANITIZE=ON -DDEMO_WERROR=ON -DDEMO_BENCH=OFF
 cmake --build build-asan -j"$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs")
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEMO_SANITIZE_THREAD=ON -DDEMO_WERROR=ON -DDEMO_BENCH=OFF
+cmake --build build-tsan -j"$jobs" --target demo tests_window_host
+(cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j"$jobs" -R '^WindowHostSmoke\.')
