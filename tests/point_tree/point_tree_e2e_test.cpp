@@ -2,8 +2,6 @@
 // its first retrace.
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <sstream>
 #include <string>
 
 #include "test_support.h"
@@ -13,30 +11,19 @@ namespace {
 using testing_support::ReadText;
 using testing_support::RunDemo;
 using testing_support::TempDir;
+using testing_support::TraceField;
+using testing_support::TracePartLine;
 
-// The trace line of part `letter`, or "".
-std::string PartLine(const std::string& trace, char letter) {
-  std::istringstream in(trace);
-  const std::string key = std::string("\"part\":\"") + letter + "\"";
-  for (std::string line; std::getline(in, line);) {
-    if (line.find(key) != std::string::npos) return line;
-  }
-  return "";
-}
+// ESC held from this retrace on: well after part C has ended, so that C runs in full and the
+// parts after it are cut short.
+constexpr int LATE_ESC = 9000;
 
-// The whole-number field `name` of a trace line.
-std::optional<long> Field(const std::string& line, const std::string& name) {
-  const std::string key = "\"" + name + "\":";
-  const std::size_t at = line.find(key);
-  if (at == std::string::npos) return std::nullopt;
-  return std::stol(line.substr(at + key.size()));
-}
-
-// A silent run that leaves the end part by ESC well after part C: C's trace line.
+// A silent run with ESC held from LATE_ESC: C's trace line.
 std::string SilentRunLine(const TempDir& dir) {
-  const auto result = RunDemo(dir, "--headless --trace t.jsonl --hold-esc-from 9000", "n\n");
+  const auto result =
+      RunDemo(dir, "--headless --trace t.jsonl --hold-esc-from " + std::to_string(LATE_ESC), "n\n");
   EXPECT_EQ(result.exitCode, 0);
-  return PartLine(ReadText(dir / "t.jsonl"), 'C');
+  return TracePartLine(ReadText(dir / "t.jsonl"), 'C');
 }
 
 TEST(PointTreeEndToEnd, SilentRunShowsExactly1150FramesOneEachRetrace) {
@@ -44,35 +31,37 @@ TEST(PointTreeEndToEnd, SilentRunShowsExactly1150FramesOneEachRetrace) {
   const std::string c = SilentRunLine(dir);
   ASSERT_NE(c, "");
   EXPECT_NE(c.find("\"name\":\"point_tree\""), std::string::npos) << c;
-  EXPECT_EQ(Field(c, "frames"), 1150) << c;
-  ASSERT_TRUE(Field(c, "first_retrace").has_value()) << c;
-  EXPECT_EQ(*Field(c, "last_retrace") - *Field(c, "first_retrace") + 1, 1150) << c;
-  EXPECT_FALSE(Field(c, "song_position").has_value()) << c;
-  // Part A ends just before C starts; the end part follows C directly only while D..G are not
-  // built, so only the order is checked.
+  EXPECT_EQ(TraceField(c, "frames"), 1150) << c;
+  ASSERT_TRUE(TraceField(c, "first_retrace").has_value()) << c;
+  EXPECT_EQ(*TraceField(c, "last_retrace") - *TraceField(c, "first_retrace") + 1, 1150) << c;
+  EXPECT_FALSE(TraceField(c, "song_position").has_value()) << c;
+  EXPECT_LT(*TraceField(c, "last_retrace"), LATE_ESC) << c;
+  // B comes before C and D after it, each in retraces of its own.
   const std::string trace = ReadText(dir / "t.jsonl");
-  EXPECT_LT(*Field(PartLine(trace, 'A'), "last_retrace"), *Field(c, "first_retrace"));
-  EXPECT_GT(*Field(PartLine(trace, 'H'), "first_retrace"), *Field(c, "last_retrace"));
+  EXPECT_LT(*TraceField(TracePartLine(trace, 'B'), "last_retrace"),
+            *TraceField(c, "first_retrace"));
+  EXPECT_GT(*TraceField(TracePartLine(trace, 'D'), "first_retrace"),
+            *TraceField(c, "last_retrace"));
 }
 
 TEST(PointTreeEndToEnd, EscHeldFromItsFirstRetraceEndsItAfterFrame1AndSkipsToTheEndPart) {
   TempDir first;
   const std::string silent = SilentRunLine(first);
   ASSERT_NE(silent, "");
-  const long start = *Field(silent, "first_retrace");
+  const long start = *TraceField(silent, "first_retrace");
 
   TempDir dir;
   const auto result =
       RunDemo(dir, "--headless --trace t.jsonl --hold-esc-from " + std::to_string(start), "n\n");
   ASSERT_EQ(result.exitCode, 0);
   const std::string trace = ReadText(dir / "t.jsonl");
-  const std::string c = PartLine(trace, 'C');
+  const std::string c = TracePartLine(trace, 'C');
   ASSERT_NE(c, "") << trace;
-  EXPECT_EQ(Field(c, "frames"), 1) << c;
-  EXPECT_EQ(Field(c, "first_retrace"), start) << c;
-  EXPECT_EQ(Field(c, "last_retrace"), start) << c;
-  for (char skipped : {'D', 'E', 'F', 'G'}) EXPECT_EQ(PartLine(trace, skipped), "") << skipped;
-  EXPECT_NE(PartLine(trace, 'H'), "");
+  EXPECT_EQ(TraceField(c, "frames"), 1) << c;
+  EXPECT_EQ(TraceField(c, "first_retrace"), start) << c;
+  EXPECT_EQ(TraceField(c, "last_retrace"), start) << c;
+  for (char skipped : {'D', 'E', 'F', 'G'}) EXPECT_EQ(TracePartLine(trace, skipped), "") << skipped;
+  EXPECT_NE(TracePartLine(trace, 'H'), "");
 }
 
 }  // namespace

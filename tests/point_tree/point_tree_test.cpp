@@ -14,6 +14,7 @@
 #include "modex/modex.h"
 #include "modex/vga.h"
 #include "platform/pc.h"
+#include "program_fixture.h"
 #include "toolkit3d/numbers.h"
 
 namespace {
@@ -54,22 +55,16 @@ Box DrawnBox(int page) {
   return box;
 }
 
-class PointTreeTest : public ::testing::Test {
+class PointTreeTest : public testing_support::ProgramTest {
  protected:
   void SetUp() override { Start({}); }
-  void TearDown() override { pc::StopHost(0); }
 
   static void Start(pc::HostOptions options) {
-    pc::StopHost(0);
-    options.headless = true;
     options.soundCard = false;
-    std::string error;
-    ASSERT_TRUE(pc::StartHost(options, error)) << error;
-    vga::Reset();
-    // The toolkit's blocks and the work buffers are taken once, for the whole program (here:
-    // the test process).
-    static const bool ready = (toolkit::InitToolkit(), driver::AllocateWorkBuffers(), true);
-    (void)ready;
+    StartProgram(options);
+    // The work buffers are taken once, for the whole program (here: the test process).
+    static const bool buffers = (driver::AllocateWorkBuffers(), true);
+    (void)buffers;
   }
 
   // Set-up, then frames until the part would leave its loop; returns the number of frames.
