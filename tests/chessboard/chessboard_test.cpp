@@ -576,6 +576,86 @@ TEST_F(ChessboardTest, CountersTurnInOneAfterAnotherToFaceOnThenAllTurnOut) {
   }
 }
 
+// The extent of the grey pixels of the drawn page inside a rectangle.
+struct Extent {
+  int left = 1000, top = 1000, right = -1, bottom = -1;
+  int Width() const { return right - left + 1; }
+  int Height() const { return bottom - top + 1; }
+};
+Extent GreyExtent(int x1, int y1, int x2, int y2) {
+  Extent e;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) {
+      if (PagePixel(DrawnPage(), x, y) < 195) continue;
+      e.left = std::min(e.left, x);
+      e.right = std::max(e.right, x);
+      e.top = std::min(e.top, y);
+      e.bottom = std::max(e.bottom, y);
+    }
+  }
+  return e;
+}
+
+TEST_F(ChessboardTest, TheFirstLineTurnsAboutTheVerticalAxisTheSecondAboutTheHorizontal) {
+  // Letters that stand clear of their neighbours, at their places in the lines: a letter 24
+  // pixels square (40 grid units at scale 0.6), a part-turned one narrowed or flattened.
+  struct Letter {
+    int line;  // 1 or 2
+    int slot;
+    int x, y;
+    bool aboutVertical;
+  };
+  constexpr Letter letters[] = {{1, 4, 90, 20, true},
+                                {1, 8, 150, 50, true},
+                                {2, 1, 180, 150, false},
+                                {2, 5, 300, 150, false}};
+  constexpr int HALF = 12;
+  // Looked for in a square round the letter's place with room for the perspective.
+  constexpr int ROOM = HALF + 4;
+  Extent faceOn[std::size(letters)], turned[std::size(letters)];
+  bool seenFaceOn[std::size(letters)] = {}, seenTurned[std::size(letters)] = {};
+  int slot3Pixels = 0;
+  RunAllFrames([&](int) {
+    for (std::size_t k = 0; k < std::size(letters); ++k) {
+      const Letter& l = letters[k];
+      if ((creditLinesShown & l.line) == 0) continue;
+      const int16_t angle = l.line == 1 ? creditAngle1[l.slot] : creditAngle2[l.slot];
+      const Extent e = GreyExtent(l.x - ROOM, l.y - ROOM, l.x + ROOM, l.y + ROOM);
+      // Face-on: within two angle steps of 0. Turned: 60..75 degrees, on the way out.
+      if (!seenFaceOn[k] && angle <= 0) {
+        faceOn[k] = e;
+        seenFaceOn[k] = true;
+      }
+      if (!seenTurned[k] && angle >= 120 && angle <= 150) {
+        turned[k] = e;
+        seenTurned[k] = true;
+      }
+    }
+    // The second line's third slot has a counter but no letter: its place (240, 150) stays
+    // clear of grey.
+    if (creditLinesShown & 2)
+      slot3Pixels += GreyPixels(240 - HALF, 150 - HALF, 240 + HALF, 150 + HALF);
+  });
+  for (std::size_t k = 0; k < std::size(letters); ++k) {
+    const Letter& l = letters[k];
+    SCOPED_TRACE("line " + std::to_string(l.line) + " slot " + std::to_string(l.slot));
+    ASSERT_TRUE(seenFaceOn[k]);
+    ASSERT_TRUE(seenTurned[k]);
+    // Face-on: the full square, on its place.
+    EXPECT_NEAR(faceOn[k].Width(), 2 * HALF, 2);
+    EXPECT_NEAR(faceOn[k].Height(), 2 * HALF, 2);
+    EXPECT_NEAR((faceOn[k].left + faceOn[k].right) / 2.0, l.x, 2);
+    EXPECT_NEAR((faceOn[k].top + faceOn[k].bottom) / 2.0, l.y, 2);
+    // Turned about the vertical axis a letter narrows and keeps (or, nearer the eye, gains)
+    // height; about the horizontal axis it flattens and keeps its width.
+    const int along = l.aboutVertical ? turned[k].Height() : turned[k].Width();
+    const int across = l.aboutVertical ? turned[k].Width() : turned[k].Height();
+    EXPECT_GE(along, 2 * HALF - 2);
+    EXPECT_LE(across, 2 * HALF * 3 / 4);
+  }
+  EXPECT_EQ(slot3Pixels, 0);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Heap
 
