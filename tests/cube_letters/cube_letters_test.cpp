@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -345,6 +346,107 @@ TEST_F(CubeLettersTest, SlotEightsLetterSitsTenPixelsLeftOfItsBox) {
   };
   EXPECT_EQ(spanX(box[0]), spanX(box[1]));
   EXPECT_NEAR((spanX(box[1]).first + spanX(box[1]).second) / 2.0, 260.0, 1.0);
+}
+
+TEST_F(CubeLettersTest, TheLetterTurnsWithItsBoxAboutEachAxis) {
+  // One letter cube turned about one axis at a time, both ways. What the box shows says which
+  // way it turned; the letter "I", a bar right of its centre, must have turned the same way.
+  enum class Axis { kX, kY, kZ };
+  constexpr int16_t CX = 100, CY = 100;
+  LetterCubeRow row = RowOfSlot(8);
+  ASSERT_EQ(row.letter, 'I');
+  row.x = CX;
+  row.y = CY;
+  row.shift = 0;
+  const int faceBase = row.faceBase;
+  const int letterColour = row.letterColour;
+  struct Picture {
+    std::vector<std::pair<int, int>> letter;
+    int face[6] = {};
+    int topRow = SCREEN_HEIGHT;
+    double topRowX = 0;  // the mean x of the topmost row of box and letter
+  };
+  auto draw = [&](Axis axis, double angle) {
+    row.ampX = axis == Axis::kX ? angle : 0.0;
+    row.ampY = axis == Axis::kY ? angle : 0.0;
+    row.ampZ = axis == Axis::kZ ? angle : 0.0;
+    row.phaseX = std::acos(0.0);  // sin(T + phaseX) = 1 at T = 0, like the cosines of Y and Z
+    row.phaseY = row.phaseZ = 0.0;
+    sceneTime = 0.0L;
+    letterSize[row.slot] = 40.0;  // a grown cube: no slide
+    modex::SetActivePage(0);
+    modex::ClearPage(0);
+    drawPage = 0;
+    DrawLetterCube(row);
+    Picture p;
+    int topCount = 0;
+    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+      for (int x = 0; x < SCREEN_WIDTH; ++x) {
+        const int c = PagePixel(0, x, y);
+        const bool isLetter = c == letterColour, isFace = c >= faceBase && c < faceBase + 6;
+        if (isLetter) p.letter.push_back({x, y});
+        if (isFace) ++p.face[c - faceBase];
+        if ((isLetter || isFace) && y <= p.topRow) {
+          if (y < p.topRow) p.topRow = y, p.topRowX = 0, topCount = 0;
+          p.topRowX += x, ++topCount;
+        }
+      }
+    }
+    p.topRowX /= std::max(topCount, 1);
+    return p;
+  };
+  auto sign = [](double v) { return (v > 0) - (v < 0); };
+  auto height = [](const std::vector<std::pair<int, int>>& px) {
+    int lo = 1000, hi = -1;
+    for (auto [x, y] : px) lo = std::min(lo, y), hi = std::max(hi, y);
+    return hi - lo + 1;
+  };
+  // Mean width of the letter's first and last `n` rows.
+  auto endWidths = [](const std::vector<std::pair<int, int>>& px, int n) {
+    std::map<int, int> width;
+    for (auto [x, y] : px) ++width[y];
+    double top = 0, bottom = 0;
+    auto it = width.begin();
+    for (int i = 0; i < n; ++i, ++it) top += it->second;
+    auto rit = width.rbegin();
+    for (int i = 0; i < n; ++i, ++rit) bottom += rit->second;
+    return std::pair{top / n, bottom / n};
+  };
+  SetUpScene();
+  const int flatHeight = height(draw(Axis::kZ, 0.0).letter);
+  for (Axis axis : {Axis::kX, Axis::kY, Axis::kZ}) {
+    for (double angle : {0.5, -0.5}) {
+      SCOPED_TRACE("axis " + std::to_string(static_cast<int>(axis)) + " angle " +
+                   std::to_string(angle));
+      const Picture p = draw(axis, angle);
+      ASSERT_GT(p.letter.size(), 100u);
+      int boxSense = 0, letterSense = 0;
+      switch (axis) {
+        case Axis::kX: {
+          // The top face (y = -1) shows when the top comes nearer; nearer, the bar is wider.
+          boxSense = sign(p.face[1] - p.face[3]);
+          const auto [top, bottom] = endWidths(p.letter, 5);
+          letterSense = sign(top - bottom);
+          break;
+        }
+        case Axis::kY:
+          // The right face (x = +1) shows when the right side comes nearer, and so does the bar.
+          boxSense = sign(p.face[5] - p.face[0]);
+          letterSense = sign(height(p.letter) - flatHeight);
+          break;
+        case Axis::kZ: {
+          // In the screen's plane: the box's top corner moves left as the bar moves down.
+          boxSense = sign(p.topRowX - CX);
+          double meanY = 0;
+          for (auto [x, y] : p.letter) meanY += y;
+          letterSense = -sign(meanY / p.letter.size() - CY);
+          break;
+        }
+      }
+      EXPECT_NE(boxSense, 0);
+      EXPECT_EQ(letterSense, boxSense);
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
