@@ -15,14 +15,20 @@
 // of the true sum. So when the double sum lies more than 2^-33 away from the midpoint of two
 // whole numbers, the extended sum lies on the same side and rounds to the same whole number; no
 // tie is possible. Otherwise the dot is not sure. The projection's quotient n div d is also taken
-// in doubles: with |n| < 2^21 and 1 <= d < 2^15 a quotient that is not whole lies at least 1/d
-// from the next whole number, far more than the 2^-32 a double quotient can be off, so its
-// truncation is the integer one.
+// in doubles: with |n| = 120 |x2| < 2^22 and 1 <= d < 2^17 a quotient that is not whole lies at
+// least 1/d from the next whole number, far more than the 2^-31 a double quotient can be off, so
+// its truncation is the integer one.
+//
+// All of this assumes that double arithmetic rounds every operation to double, as SSE2 and
+// WebAssembly do; with x87 excess precision the rounding bias below would leave fraction bits.
 #pragma once
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
+
+static_assert(FLT_EVAL_METHOD == 0, "the quick turn needs doubles rounded to double");
 
 namespace morphing_dots {
 
