@@ -321,6 +321,73 @@ TEST_F(ChessboardTest, FlatBoardTileCornersLandWhereTheTransformPutsThem) {
   }
 }
 
+TEST_F(ChessboardTest, EachBoardAngleTurnsItsOwnPlaneAndTheZoomScalesThePicture) {
+  // Tile (1, 1)'s first corner, (109.2, 109.2, 0) on the board, under a quarter turn in one
+  // plane at a time. Index 180 is a quarter turn (its cosine about 1.8e-9, not 0).
+  struct Case {
+    int16_t ax, ay, az;
+    double zoom;
+    int16_t x, y;
+    double z;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0.5, 160 + 54, 100 + 54, 0},  // 109 * 0.5 truncated
+      // x-y plane: (X, Y) -> (Y, -X), still in the eye's plane.
+      {0, 0, 180, 1, 160 + 109, 100 - 109, 0},
+      // x-z plane: X goes into depth 109, nearer the eye: y grows to 220 * 109 / 111.
+      {0, 180, 0, 1, 160, 100 + 216, 109},
+      // y-z plane: Y goes into depth -109, farther: x shrinks to 220 * 109 / 329.
+      {180, 0, 0, 1, 160 + 72, 100, -109},
+  };
+  FreshScene();
+  for (const Case& c : cases) {
+    boardAngleX = c.ax;
+    boardAngleY = c.ay;
+    boardAngleZ = c.az;
+    boardZoom = c.zoom;
+    const ProjectedCorner p = ProjectTileCorner(1, 1, 1);
+    EXPECT_EQ(p.x, c.x) << c.ax << " " << c.ay << " " << c.az << " " << c.zoom;
+    EXPECT_EQ(p.y, c.y) << c.ax << " " << c.ay << " " << c.az << " " << c.zoom;
+    EXPECT_EQ(p.z, c.z) << c.ax << " " << c.ay << " " << c.az << " " << c.zoom;
+  }
+}
+
+TEST_F(ChessboardTest, BoardAndCubeMotionFollowTheirPhases) {
+  // The values the phases give, away from any rounding boundary.
+  struct Case {
+    double boardPhase;  // after the frame's step
+    int16_t ax, ay, az;
+    double zoom;
+  };
+  const Case cases[] = {
+      {0.003, 230, 19, 1, 0.2 * std::sin(3.003) + 0.85},
+      {1.0, 257, 17, 302, 0.2 * std::sin(4.0) + 0.85},
+      {4.0, 259, -8, -272, 0.2 * std::sin(7.0) + 0.85},
+  };
+  FreshScene();
+  for (const Case& c : cases) {
+    boardPhase = c.boardPhase - 0.003;
+    MoveBoard();
+    EXPECT_NEAR(boardPhase, c.boardPhase, 1e-12);
+    EXPECT_EQ(boardAngleX, c.ax) << "phase " << c.boardPhase;
+    EXPECT_EQ(boardAngleY, c.ay) << "phase " << c.boardPhase;
+    EXPECT_EQ(boardAngleZ, c.az) << "phase " << c.boardPhase;
+    EXPECT_NEAR(boardZoom, c.zoom, 1e-12) << "phase " << c.boardPhase;
+  }
+  // The cube's tumble, absolute each frame: 2 sin q, 2 sin(q + 2) and 2 cos q about x, y, z.
+  for (const double q : {0.5, 1.0, 3.0}) {
+    bouncePhase = q;
+    PlaceBouncingCube();
+    DrawBouncingCube();
+    EXPECT_NEAR(cubeRenderer.cosX, std::cos(2 * std::sin(q)), 1e-10) << "phase " << q;
+    EXPECT_NEAR(cubeRenderer.sinX, std::sin(2 * std::sin(q)), 1e-10) << "phase " << q;
+    EXPECT_NEAR(cubeRenderer.cosY, std::cos(2 * std::sin(q + 2)), 1e-10) << "phase " << q;
+    EXPECT_NEAR(cubeRenderer.sinY, std::sin(2 * std::sin(q + 2)), 1e-10) << "phase " << q;
+    EXPECT_NEAR(cubeRenderer.cosZ, std::cos(2 * std::cos(q)), 1e-10) << "phase " << q;
+    EXPECT_NEAR(cubeRenderer.sinZ, std::sin(2 * std::cos(q)), 1e-10) << "phase " << q;
+  }
+}
+
 TEST_F(ChessboardTest, FlatBoardTilesAlternateInColourWithGapsBetween) {
   FreshScene();
   FlatBoard();

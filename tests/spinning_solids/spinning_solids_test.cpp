@@ -445,6 +445,39 @@ void Pose(int16_t ax, int16_t ay, int16_t az, double sx = 1, double sy = 1, doub
   scaleZ = sz;
 }
 
+TEST_F(SpinningSolidsTest, AnglesAndScalesFollowSolidTime) {
+  // The values solidTime gives, away from any rounding boundary: the angles truncated toward
+  // zero; scene 1's axes pulse, scene 2's stay at 2.
+  struct Case {
+    int16_t scene;
+    double t;
+    int16_t ax, ay, az;
+    double sx, sy, sz;
+  };
+  const Case cases[] = {
+      {1, 0.0, -149, 360, 0, 1.9, 1.7, 2.0},
+      {1, 1.0, -356, 194, 302, 0.2 * std::cos(13.0) + 1.7, 0.2 * std::sin(12.0) + 1.7,
+       0.5 * std::cos(15.0) + 1.5},
+      {1, 2.5, -75, -288, 215, 0.2 * std::cos(32.5) + 1.7, 0.2 * std::sin(30.0) + 1.7,
+       0.5 * std::cos(37.5) + 1.5},
+      {2, 2.5, -75, -288, 215, 2.0, 2.0, 2.0},
+  };
+  SetUpPart();
+  for (const Case& c : cases) {
+    scene = c.scene;
+    LoadSolidModel(c.scene);
+    solidTime = c.t;
+    DrawSolid();
+    const std::string name = "scene " + std::to_string(c.scene) + " t " + std::to_string(c.t);
+    EXPECT_EQ(angleX, c.ax) << name;
+    EXPECT_EQ(angleY, c.ay) << name;
+    EXPECT_EQ(angleZ, c.az) << name;
+    EXPECT_NEAR(scaleX, c.sx, 1e-12) << name;
+    EXPECT_NEAR(scaleY, c.sy, 1e-12) << name;
+    EXPECT_NEAR(scaleZ, c.sz, 1e-12) << name;
+  }
+}
+
 TEST_F(SpinningSolidsTest, VerticesTurnAboutYThenZThenXAndProjectFromTheEye) {
   SetUpPart();
   struct Case {
