@@ -153,7 +153,7 @@ void OutputFailed(const std::string& error) {
 }
 
 void RecordAudio(const int16_t* frames, int count, int rate) {
-  if (!recording) return;
+  if (!recording || seek.active) return;
   std::string error;
   for (const auto& recorder : recorders) {
     if (!recorder->Audio(frames, count, rate, error)) OutputFailed(error);
@@ -191,6 +191,10 @@ void RecordRetrace(uint32_t number, bool latest) {
 detail::Clock& CurrentClock() { return seek.active ? seek.clock : host->HostClock(); }
 
 long double Now() { return CurrentClock().Now(); }
+
+void RenderSilence(int16_t* frames, int count, void*) {
+  std::fill(frames, frames + 2 * count, int16_t{0});
+}
 
 // While seeking, the mix goes nowhere but the tail kept for the mark.
 void KeepSeekAudio(const int16_t* frames, int count, int /*rate*/) {
@@ -660,7 +664,13 @@ bool OpenAudio(int rate, AudioRenderFn render, void* user, std::string& error) {
   }
   audioRate = rate;
   if (detail::AudioDevice* device = host->HostAudio(); device && seek.active) {
-    // Unheard until the mark; the device opens there.
+    // Unheard until the mark, where the device opens to play. It must be there now as in a run
+    // without a seek, so it is opened once on silence and closed again.
+    if (!device->Open(rate, RenderSilence, nullptr, error)) return false;
+    device->Close();
+    played.clear();
+    device->TakePlayed(played);
+    played.clear();
     seek.deviceRender = render;
     seek.deviceUser = user;
   } else if (device) {

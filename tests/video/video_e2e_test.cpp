@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,54 @@ TEST(VideoEndToEnd, BadVideoPathsAreRefusedBeforeTheDialogue) {
     EXPECT_NE(result.err.find(c.mentions), std::string::npos) << result.err;
     EXPECT_EQ(testing_support::CountOccurrences(result.err, "\n"), 1) << result.err;
   }
+}
+
+struct StopCase {
+  const char* file;
+  int signal;
+  int exitCode;
+};
+
+class VideoStop : public ::testing::TestWithParam<StopCase> {};
+
+// Ctrl-C or SIGTERM in the middle of a recording: the file is finished and whole, with a frame
+// for every retrace that ran.
+TEST_P(VideoStop, AStoppedRunLeavesAFinishedVideo) {
+  const StopCase& c = GetParam();
+  TempDir dir;
+  testing_support::WriteText(dir / ".stdin", MUSIC_ANSWERS);
+  testing_support::DemoProcess demo(dir, {"--headless", "--video", c.file, "--trace", "t.jsonl"},
+                                    dir / ".stdin");
+  ASSERT_TRUE(demo.WaitFor([&] {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(dir / c.file, ec);
+    return !ec && size > (1u << 20);
+  })) << "the run ended before a megabyte of video";
+  demo.Signal(c.signal);
+  ASSERT_EQ(demo.Wait(), c.exitCode) << demo.Err();
+  const long retraces = ExitRetraces(ReadText(dir / "t.jsonl"));
+  EXPECT_GT(retraces, 0);
+  EXPECT_EQ(Probe(dir / c.file, "v:0")["nb_read_frames"], std::to_string(retraces));
+  EXPECT_EQ(Capture("ffmpeg -v error -i '" + dir / c.file + "' -f null - 2>&1"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, VideoStop,
+                         ::testing::Values(StopCase{"v.mkv", SIGINT, 130},
+                                           StopCase{"v.mp4", SIGTERM, 143}),
+                         [](const auto& info) {
+                           return std::string(info.param.file[3] == 'k' ? "Lossless" : "Shared") +
+                                  (info.param.signal == SIGINT ? "Sigint" : "Sigterm");
+                         });
+
+TEST(VideoEndToEnd, AFailingWriteEndsTheRunWithOneLineAndExitCode1) {
+  TempDir dir;
+  testing_support::WriteText(dir / ".stdin", MUSIC_ANSWERS);
+  testing_support::DemoProcess demo(dir, {"--headless", "--video", "v.mkv"}, dir / ".stdin",
+                                    2 << 20);
+  EXPECT_EQ(demo.Wait(), 1);
+  const std::string err = demo.Err();
+  EXPECT_NE(err.find("v.mkv"), std::string::npos) << err;
+  EXPECT_EQ(testing_support::CountOccurrences(err, "\n"), 1) << err;
 }
 
 }  // namespace
