@@ -432,6 +432,8 @@ void CatchStopSignals() {
 void PartBegins(const PartInfo& part) {
   if (!host) return;
   if (seek.active && seek.part != 0 && part.letter >= seek.part) EndSeek();
+  // The host reads its own clock; during a seek it is brought to the machine time first.
+  if (seek.active) host->HostClock().Restart(seek.clock.Now());
   progress.PartBegins(part.letter);
   host->PartBegins(part, lastRetrace);
 }

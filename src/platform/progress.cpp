@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -34,9 +35,10 @@ std::string Progress::Line(bool seeking, char part, long double machineTime, dou
                            uint32_t retrace, uint32_t seekTo) {
   const auto tenths = static_cast<long long>(std::floor(machineTime * 10.0L));
   char text[160];
-  int n = std::snprintf(text, sizeof text, "%s: part %c, %lld:%02lld.%lld, %.0fx real time",
+  int n = std::snprintf(text, sizeof text,
+                        "%s: part %c, %lld:%02lld.%lld (retrace %u), %.0fx real time",
                         seeking ? "seeking" : "recording", part != 0 ? part : '-', tenths / 600,
-                        tenths / 10 % 60, tenths % 10, speed);
+                        tenths / 10 % 60, tenths % 10, retrace, speed);
   std::string line(text, n > 0 ? static_cast<std::size_t>(n) : 0);
   if (seeking && seekTo > 0) {
     const double done = std::fmin(1.0, static_cast<double>(retrace) / seekTo);
@@ -52,14 +54,19 @@ void Progress::Retrace(uint32_t number, long double machineTime) {
   if (!started_) {
     started_ = true;
     clock_gettime(CLOCK_MONOTONIC, &startWall_);
-    startMachine_ = machineTime;
-    return;
+  }
+  if (!speedFrom_) {
+    // The speed is that of what runs now: a seek, then the recording.
+    speedFrom_ = true;
+    clock_gettime(CLOCK_MONOTONIC, &speedWall_);
+    speedMachine_ = machineTime;
   }
   const int64_t elapsed = Since(startWall_);
   if (elapsed < SHOW_AFTER_NANOS || elapsed - lastDrawNanos_ < REDRAW_NANOS) return;
   lastDrawNanos_ = elapsed;
-  const double speed = static_cast<double>((machineTime - startMachine_) /
-                                           (static_cast<long double>(elapsed) / NANOS));
+  const int64_t speedNanos = std::max<int64_t>(Since(speedWall_), 1);
+  const double speed = static_cast<double>((machineTime - speedMachine_) /
+                                           (static_cast<long double>(speedNanos) / NANOS));
   const std::string line = Line(seeking_, part_, machineTime, speed, number, seekTo_);
   std::fprintf(stderr, "\r%s\033[K", line.c_str());
   std::fflush(stderr);
@@ -68,6 +75,7 @@ void Progress::Retrace(uint32_t number, long double machineTime) {
 
 void Progress::SeekEnded(uint32_t /*retrace*/) {
   seeking_ = false;
+  speedFrom_ = false;
   if (!recording_) Clear();
 }
 

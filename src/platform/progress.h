@@ -39,7 +39,9 @@ class Progress {
   char part_ = 0;
   bool started_ = false;
   timespec startWall_{};
-  long double startMachine_ = 0;
+  bool speedFrom_ = false;
+  timespec speedWall_{};
+  long double speedMachine_ = 0;
   int64_t lastDrawNanos_ = 0;
   bool drawn_ = false;
 };

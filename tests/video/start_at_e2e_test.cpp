@@ -95,7 +95,8 @@ class StartAt : public ::testing::Test {
     whole_ = new TempDir;
     const auto probe = RunDemo(*whole_, "--headless --trace t.jsonl", MUSIC_ANSWERS);
     ASSERT_EQ(probe.exitCode, 0) << probe.err;
-    parts_ = Parts(ReadText(*whole_ / "t.jsonl"));
+    unattendedTrace_ = ReadText(*whole_ / "t.jsonl");
+    parts_ = Parts(unattendedTrace_);
     const long e = FirstShown(parts_, 'E');
     ASSERT_GT(e, 0);
     escFrom_ = e + 120;
@@ -162,6 +163,7 @@ class StartAt : public ::testing::Test {
   static std::set<long> dumps_;
   static long escFrom_;
   static std::string trace_;
+  static std::string unattendedTrace_;
 };
 
 TempDir* StartAt::whole_ = nullptr;
@@ -170,6 +172,20 @@ std::map<std::string, long> StartAt::marks_;
 std::set<long> StartAt::dumps_;
 long StartAt::escFrom_ = 0;
 std::string StartAt::trace_;
+std::string StartAt::unattendedTrace_;
+
+TEST_F(StartAt, AStartInsideTheEndPartKeepsTheUnattendedEnd) {
+  // Unattended, the end part is left 10 s after it began; a start inside it changes nothing.
+  const std::vector<TracePart> parts = Parts(unattendedTrace_);
+  ASSERT_FALSE(parts.empty());
+  const long inside = parts.back().first + 100;
+  ASSERT_LT(inside, parts.back().last);
+  TempDir dir;
+  const auto result = RunDemo(
+      dir, "--headless --trace t.jsonl --start-at " + std::to_string(inside), MUSIC_ANSWERS);
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(ReadText(dir / "t.jsonl"), unattendedTrace_);
+}
 
 TEST_F(StartAt, DumpsTraceAndSoundFromTheMarkOnAreThoseOfTheWholeRun) {
   struct Case {

@@ -58,6 +58,7 @@ TEST(VideoEndToEnd, LosslessVideoEqualsTheDumpsAndTheWavOfTheSameRun) {
                               "--wav m.wav --dump-frames fr --dump-at 40,700,1390",
                               MUSIC_ANSWERS);
   ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err, "");  // no progress line when standard error is not a terminal
   const long runRetraces = ExitRetraces(ReadText(dir / "t.jsonl"));
   ASSERT_GT(runRetraces, 1390);
 
