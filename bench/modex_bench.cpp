@@ -98,6 +98,64 @@ void BM_Memset320(benchmark::State& state) {
 }
 BENCHMARK(BM_Memset320);
 
+// --- Short spans, as polygon and triangle rows are: 21 pixels at every alignment
+
+void BM_HLine200Short(benchmark::State& state) {
+  SetUpMode();
+  int16_t y = 0, x = 0;
+  for (auto _ : state) {
+    modex::HLine200(x, y, static_cast<int16_t>(x + 20), 0, 7);
+    y = static_cast<int16_t>((y + 1) % 200);
+    x = static_cast<int16_t>((x + 1) % 256);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * 21);
+}
+BENCHMARK(BM_HLine200Short);
+
+// --- Additive span of 101 pixels (read, add, write per pixel)
+
+void BM_AddHLine200(benchmark::State& state) {
+  SetUpMode();
+  int16_t y = 0;
+  for (auto _ : state) {
+    modex::AddHLine200(10, y, 110, 0, 3);
+    y = static_cast<int16_t>((y + 1) % 200);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * 101);
+}
+BENCHMARK(BM_AddHLine200);
+
+// --- A transparent bitmap of 90 x 200 pixels, none of them 0 (a strip down the page)
+
+void BM_DrawBitmapTransparent(benchmark::State& state) {
+  SetUpMode();
+  std::vector<uint8_t> bitmap(90 * 200);
+  for (size_t i = 0; i < bitmap.size(); ++i) bitmap[i] = static_cast<uint8_t>(1 + i % 250);
+  for (auto _ : state) {
+    modex::DrawBitmapTransparent(bitmap.data(), 230, 0, 90, 200);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(bitmap.size()));
+}
+BENCHMARK(BM_DrawBitmapTransparent);
+
+// --- Reading pixels back one by one (read map per pixel)
+
+void BM_GetPixel(benchmark::State& state) {
+  SetUpMode();
+  int16_t x = 0, y = 0;
+  unsigned sum = 0;
+  for (auto _ : state) {
+    sum += modex::GetPixel(x, y);
+    x = static_cast<int16_t>((x + 1) % 320);
+    if (x == 0) y = static_cast<int16_t>((y + 1) % 200);
+  }
+  benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_GetPixel);
+
 // --- A line of 101 pixels (100 steps, x-major)
 
 void BM_DrawLine100(benchmark::State& state) {

@@ -66,6 +66,35 @@ void BM_FillTriangleEvenRows100(benchmark::State& state) {
 }
 BENCHMARK(BM_FillTriangleEvenRows100);
 
+// The same triangle through the family-2 fillers: on the even rows of 320 x 400, and added.
+void BM_FillTriangle400_100(benchmark::State& state) {
+  SetUpMode(1, 400);
+  TimePerPixel(state, 400,
+               [](uint8_t c) { toolkit::FillTriangle400(100, 50, 200, 50, 100, 150, c); });
+}
+BENCHMARK(BM_FillTriangle400_100);
+
+void BM_FillTriangleAdditive100(benchmark::State& state) {
+  SetUpMode(0, 200);
+  TimePerPixel(state, 200,
+               [](uint8_t c) { toolkit::FillTriangleAdditive(100, 50, 200, 50, 100, 150, c); });
+}
+BENCHMARK(BM_FillTriangleAdditive100);
+
+// Small triangles, as the solids are made of: 12 rows of about 10 pixels.
+void BM_FillTriangle400Small(benchmark::State& state) {
+  SetUpMode(1, 400);
+  TimePerPixel(state, 400,
+               [](uint8_t c) { toolkit::FillTriangle400(100, 50, 113, 55, 104, 62, c); });
+}
+BENCHMARK(BM_FillTriangle400Small);
+
+void BM_FillTriangleSmall(benchmark::State& state) {
+  SetUpMode(0, 200);
+  TimePerPixel(state, 200, [](uint8_t c) { toolkit::FillTriangle(100, 50, 113, 55, 104, 62, c); });
+}
+BENCHMARK(BM_FillTriangleSmall);
+
 // A triangle running off the left, right and top of the page.
 void BM_FillPolygonClipped(benchmark::State& state) {
   SetUpMode(0, 200);

@@ -125,22 +125,22 @@ void ShowStart() {
 inline void Span(uint16_t row, int16_t x1, int16_t x2, uint8_t colour) {
   const uint16_t left = static_cast<uint16_t>(row + (static_cast<uint16_t>(x1) >> 2));
   const uint16_t right = static_cast<uint16_t>(row + (static_cast<uint16_t>(x2) >> 2));
-  const uint8_t leftMask = LEFT_EDGE_MASK[x1 & 3];
-  const uint8_t rightMask = RIGHT_EDGE_MASK[x2 & 3];
-  if (left == right) {
-    SetMapMask(leftMask & rightMask);
-    vga::WriteMemory(left, colour);
-    return;
+  vga::FillSpan(left, LEFT_EDGE_MASK[x1 & 3], right, RIGHT_EDGE_MASK[x2 & 3], colour);
+}
+
+// The byte columns of x = first, first + 4, ... (`count` of them, fewer than 16384): the 16-bit
+// x / 4 goes up by one each time except where x passes a multiple of 65536, so they make at most
+// two runs of consecutive columns. Calls run(column, k, n) for the n columns from the k-th on.
+template <typename Run>
+void ForEachColumnRun(int first, int count, Run run) {
+  if (count <= 0) return;
+  const uint32_t u = static_cast<uint16_t>(first);
+  const int before = std::min<int>(count, static_cast<int>((65536u - u + 3u) / 4u));
+  run(static_cast<uint16_t>(u >> 2), 0, before);
+  if (before < count) {
+    run(static_cast<uint16_t>(static_cast<uint16_t>(first + 4 * before) >> 2), before,
+        count - before);
   }
-  SetMapMask(leftMask);
-  vga::WriteMemory(left, colour);
-  const uint16_t between = static_cast<uint16_t>(right - left - 1);
-  if (between > 0) {
-    SetMapMask(ALL_PLANES);
-    vga::FillMemory(static_cast<uint16_t>(left + 1), colour, between);
-  }
-  SetMapMask(rightMask);
-  vga::WriteMemory(right, colour);
 }
 
 inline void OrderedSpan(int16_t x1, int16_t y, int16_t x2, uint8_t colour) {
@@ -366,16 +366,9 @@ void AddHLine200(int16_t x1, int16_t y, int16_t x2, int16_t, uint8_t colour) {
     if (first > x2) continue;
     SetGraphics(vga::GC_READ_MAP, static_cast<uint8_t>(plane));
     SetMapMask(static_cast<uint8_t>(1u << plane));
-    if (first < 0) {  // x taken unsigned: the addresses jump where x crosses 0
-      for (int x = first; x <= x2; x += 4) {
-        const uint16_t at = static_cast<uint16_t>(row + (static_cast<uint16_t>(x) >> 2));
-        vga::WriteMemory(at, static_cast<uint8_t>(vga::ReadMemory(at) + colour));
-      }
-      continue;
-    }
-    // From a column at or right of 0 the pixels of one plane lie at consecutive addresses.
-    const auto count = static_cast<uint32_t>((x2 - first) / 4 + 1);
-    vga::AddMemory(static_cast<uint16_t>(row + (first >> 2)), colour, count);
+    ForEachColumnRun(first, (x2 - first) / 4 + 1, [&](uint16_t column, int, int n) {
+      vga::AddMemory(static_cast<uint16_t>(row + column), colour, static_cast<uint32_t>(n));
+    });
   }
 }
 
@@ -470,14 +463,17 @@ void DrawString(const uint8_t* text, int16_t maxLength, int16_t x, int16_t y, ui
 void DrawBitmapTransparent(const uint8_t* bitmap, int16_t x, int16_t y, int16_t width,
                            int16_t height) {
   if (width <= 0 || height <= 0) return;
+  // Plane by plane, row by row, each row's pixels of the plane in ascending x.
   for (int pass = 0; pass < 4; ++pass) {
     SetMapMask(static_cast<uint8_t>(1u << ((x + pass) & 3)));
+    const int count = pass < width ? (width - pass + 3) / 4 : 0;
     for (int j = 0; j < height; ++j) {
-      const uint8_t* row = bitmap + j * width;
-      const int16_t py = static_cast<int16_t>(y + j);
-      for (int i = pass; i < width; i += 4) {
-        if (row[i] != 0) vga::WriteMemory(PixelAddress(static_cast<int16_t>(x + i), py), row[i]);
-      }
+      const uint8_t* row = bitmap + j * width + pass;
+      const uint16_t rowBase = PixelAddress(0, static_cast<int16_t>(y + j));
+      ForEachColumnRun(x + pass, count, [&](uint16_t column, int k, int n) {
+        vga::WriteMemoryTransparent(static_cast<uint16_t>(rowBase + column), row + 4 * k, 4,
+                                    static_cast<uint32_t>(n));
+      });
     }
   }
 }

@@ -28,8 +28,6 @@ constexpr uint8_t INPUT_STATUS_DISPLAY_DISABLED = 0x01;  // bit 0: also set duri
 uint8_t miscOutput;
 uint8_t crtcIndex;
 uint8_t crtc[CRTC_REGISTER_COUNT];
-uint8_t graphicsIndex;
-uint8_t graphics[GC_REGISTER_COUNT];
 uint8_t attributeAddress;  // the last index write: index in bits 0-4, palette source in bit 5
 uint8_t attributeIndex;    // its low 5 bits
 bool attributeAtData;      // the 3C0h flip-flop: false = next write is an index
@@ -81,7 +79,7 @@ void WriteSequencer(uint8_t index, uint8_t value) {
 
 void WriteGraphics(uint8_t index, uint8_t value) {
   if (index >= GC_REGISTER_COUNT) return;
-  graphics[index] = value;
+  card.graphics[index] = value;
   if (index == GC_READ_MAP) card.readMap = value & 3;
   if (index == GC_BIT_MASK) card.bitMask = value * 0x01010101u;
 }
@@ -184,10 +182,10 @@ void OutSlow(uint16_t port, uint8_t value) {
       WriteDac(value);
       break;
     case PORT_GRAPHICS_INDEX:
-      graphicsIndex = value & 0x0F;
+      card.graphicsIndex = value & 0x0F;
       break;
     case PORT_GRAPHICS_DATA:
-      WriteGraphics(graphicsIndex, value);
+      WriteGraphics(card.graphicsIndex, value);
       break;
     case PORT_CRTC_INDEX:
       crtcIndex = value & 0x1F;
@@ -233,9 +231,9 @@ uint8_t In8(uint16_t port) {
     case PORT_DAC_DATA:
       return ReadDac();
     case PORT_GRAPHICS_INDEX:
-      return graphicsIndex;
+      return card.graphicsIndex;
     case PORT_GRAPHICS_DATA:
-      return graphicsIndex < GC_REGISTER_COUNT ? graphics[graphicsIndex] : 0xFF;
+      return card.graphicsIndex < GC_REGISTER_COUNT ? card.graphics[card.graphicsIndex] : 0xFF;
     case PORT_CRTC_INDEX:
       return crtcIndex;
     case PORT_CRTC_DATA:
@@ -331,6 +329,60 @@ void CopyMemory(uint16_t destination, uint16_t source, uint32_t count) {
   std::memcpy(&card.latches, card.memory + 4u * ((source + count - 1) & 0xFFFFu), 4);
 }
 
+namespace detail {
+
+// The span's steps one by one: whatever the card state, this is what they do.
+void FillSpanSlow(uint16_t left, uint8_t leftMask, uint16_t right, uint8_t rightMask,
+                  uint8_t value) {
+  const auto mapMask = [](uint8_t mask) {
+    Out16(PORT_SEQUENCER_INDEX, static_cast<uint16_t>(SEQ_MAP_MASK | mask << 8));
+  };
+  if (left == right) {
+    mapMask(leftMask & rightMask);
+    WriteMemory(left, value);
+    return;
+  }
+  mapMask(leftMask);
+  WriteMemory(left, value);
+  const auto between = static_cast<uint16_t>(right - left - 1);
+  if (between > 0) {
+    mapMask(0x0F);
+    FillMemory(static_cast<uint16_t>(left + 1), value, between);
+  }
+  mapMask(rightMask);
+  WriteMemory(right, value);
+}
+
+}  // namespace detail
+
+void WriteMemoryTransparent(uint16_t offset, const uint8_t* values, uint32_t stride,
+                            uint32_t count) {
+  if (!detail::DirectWrites()) {
+    for (uint32_t k = 0; k < count; ++k, values += stride) {
+      if (*values != 0) WriteMemory(static_cast<uint16_t>(offset + k), *values);
+    }
+    return;
+  }
+  // Straight to the planes: one byte per write when the map mask selects a single plane.
+  const uint32_t planes = card.writeMask;
+  if (planes == 0) return;
+  int plane = -1;
+  for (int p = 0; p < 4; ++p) {
+    if (planes == 0xFFu << (8 * p)) plane = p;
+  }
+  uint8_t* memory = card.memory;
+  for (uint32_t k = 0; k < count; ++k, values += stride) {
+    const uint8_t v = *values;
+    if (v == 0) continue;
+    const uint32_t at = 4u * ((offset + k) & 0xFFFFu);
+    if (plane >= 0) {
+      memory[at + plane] = v;
+    } else {
+      detail::StorePlanes(memory + at, planes, v * 0x01010101u);
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Video BIOS
 
@@ -347,7 +399,7 @@ void BiosSetMode(uint8_t mode) {
   attributeAddress = ATTR_PALETTE_ADDRESS_SOURCE;
   attributeIndex = 0;
   card.sequencerIndex = 0;
-  graphicsIndex = 0;
+  card.graphicsIndex = 0;
   crtcIndex = 0;
   card.latches = 0;
   std::memset(card.memory, 0, sizeof card.memory);
@@ -382,7 +434,7 @@ uint8_t CrtcRegister(int index) {
   return index >= 0 && index < CRTC_REGISTER_COUNT ? crtc[index] : 0xFF;
 }
 uint8_t GraphicsRegister(int index) {
-  return index >= 0 && index < GC_REGISTER_COUNT ? graphics[index] : 0xFF;
+  return index >= 0 && index < GC_REGISTER_COUNT ? card.graphics[index] : 0xFF;
 }
 uint8_t AttributeRegister(int index) {
   return index >= 0 && index < ATTR_REGISTER_COUNT ? attribute[index] : 0xFF;
@@ -390,7 +442,7 @@ uint8_t AttributeRegister(int index) {
 uint8_t MiscOutput() { return miscOutput; }
 uint8_t MapMask() { return card.sequencer[SEQ_MAP_MASK]; }
 uint8_t ReadMap() { return card.readMap; }
-uint8_t BitMask() { return graphics[GC_BIT_MASK]; }
+uint8_t BitMask() { return card.graphics[GC_BIT_MASK]; }
 uint8_t Latch(int plane) { return static_cast<uint8_t>(card.latches >> (8 * (plane & 3))); }
 DacColour DacEntry(int index) {
   const uint8_t* c = dac[index & 0xFF];
@@ -401,7 +453,7 @@ uint16_t StartAddress() {
   return static_cast<uint16_t>((crtc[CRTC_START_ADDRESS_HIGH] << 8) | crtc[CRTC_START_ADDRESS_LOW]);
 }
 uint8_t PelPanning() { return attribute[ATTR_PEL_PANNING] & 0x0F; }
-bool GraphicsMode() { return (graphics[GC_MISCELLANEOUS] & 0x01) != 0; }
+bool GraphicsMode() { return (card.graphics[GC_MISCELLANEOUS] & 0x01) != 0; }
 bool AttributeFlipFlopAtData() { return attributeAtData; }
 
 // ---------------------------------------------------------------------------------------------

@@ -106,6 +106,8 @@ struct Card {
   bool chain4;         // sequencer memory mode bit 3
   uint8_t sequencerIndex;
   uint8_t sequencer[5];
+  uint8_t graphicsIndex;
+  uint8_t graphics[GC_REGISTER_COUNT];
 };
 extern Card card;
 
@@ -122,6 +124,27 @@ inline uint32_t ChainedPosition(uint16_t offset) {
 void WriteChained(uint16_t offset, uint8_t value);
 uint8_t ReadChained(uint16_t offset);
 void OutSlow(uint16_t port, uint8_t value);
+void FillSpanSlow(uint16_t left, uint8_t leftMask, uint16_t right, uint8_t rightMask,
+                  uint8_t value);
+
+// Writes go straight to the planes: unchained, and the bit mask takes every bit from the CPU, so
+// the latches play no part.
+inline bool DirectWrites() { return !card.chain4 && card.bitMask == 0xFFFFFFFFu; }
+
+// The map mask as an Out16 to the sequencer leaves it: index at the map mask, register, planes.
+inline void LoadMapMask(uint8_t mask) {
+  card.sequencerIndex = SEQ_MAP_MASK;
+  card.sequencer[SEQ_MAP_MASK] = mask;
+  card.writeMask = PLANE_MASK_EXPANSION[mask & 0x0F];
+}
+
+// One direct write of the four bytes `data` at `at`, in the planes of `planes` only.
+inline void StorePlanes(uint8_t* at, uint32_t planes, uint32_t data) {
+  uint32_t old;
+  std::memcpy(&old, at, 4);
+  old = (old & ~planes) | (data & planes);
+  std::memcpy(at, &old, 4);
+}
 
 }  // namespace detail
 
@@ -146,6 +169,21 @@ inline void Out8(uint16_t port, uint8_t value) {
   if (port == PORT_SEQUENCER_DATA && card.sequencerIndex == SEQ_MAP_MASK) {
     card.sequencer[SEQ_MAP_MASK] = value;
     card.writeMask = detail::PLANE_MASK_EXPANSION[value & 0x0F];
+    return;
+  }
+  // The read map (per pixel read) and the bit mask (per latch copy) likewise.
+  if (port == PORT_GRAPHICS_INDEX) {
+    card.graphicsIndex = value & 0x0F;
+    return;
+  }
+  if (port == PORT_GRAPHICS_DATA && card.graphicsIndex == GC_READ_MAP) {
+    card.graphics[GC_READ_MAP] = value;
+    card.readMap = value & 3;
+    return;
+  }
+  if (port == PORT_GRAPHICS_DATA && card.graphicsIndex == GC_BIT_MASK) {
+    card.graphics[GC_BIT_MASK] = value;
+    card.bitMask = value * 0x01010101u;
     return;
   }
   detail::OutSlow(port, value);
@@ -197,6 +235,36 @@ void FillMemory(uint16_t offset, uint8_t value, uint32_t count);
 // byte read plus `value` (mod 256), the read-modify-write of an additive span.
 void AddMemory(uint16_t offset, uint8_t value, uint32_t count);
 void CopyMemory(uint16_t destination, uint16_t source, uint32_t count);
+
+// The Mode-X span as one call, with the effect on memory and registers of its steps: map mask
+// leftMask (an Out16 to the sequencer) and WriteMemory(left, value); if the 16-bit count
+// right - left - 1 is not 0, map mask 0Fh and FillMemory(left + 1, value, that count); map mask
+// rightMask and WriteMemory(right, value). With left == right: map mask leftMask & rightMask and
+// the one write. Spans are drawn per row, so the common case is inline.
+inline void FillSpan(uint16_t left, uint8_t leftMask, uint16_t right, uint8_t rightMask,
+                     uint8_t value) {
+  using detail::card;
+  if (!detail::DirectWrites() || right < left) {
+    detail::FillSpanSlow(left, leftMask, right, rightMask, value);
+    return;
+  }
+  const uint32_t data = value * 0x01010101u;
+  if (left == right) {
+    detail::LoadMapMask(leftMask & rightMask);
+    detail::StorePlanes(card.memory + 4u * left, card.writeMask, data);
+    return;
+  }
+  uint8_t* at = card.memory + 4u * left;
+  detail::StorePlanes(at, detail::PLANE_MASK_EXPANSION[leftMask & 0x0F], data);
+  std::memset(at + 4, value, 4u * (right - left - 1u));
+  detail::LoadMapMask(rightMask);
+  detail::StorePlanes(card.memory + 4u * right, card.writeMask, data);
+}
+
+// For k = 0 .. count - 1 in order: WriteMemory(offset + k, values[k * stride]) (16-bit address)
+// where that value is not 0. One row of one plane of a transparent bitmap.
+void WriteMemoryTransparent(uint16_t offset, const uint8_t* values, uint32_t stride,
+                            uint32_t count);
 
 // ---------------------------------------------------------------------------------------------
 // Video BIOS (int 10h)

@@ -46,28 +46,10 @@ void StartEdge(Side& side, const PolygonPoint* points, uint16_t from, uint16_t t
   side.slope = rows == 0 ? 0 : Divide32(Add32(ToFixed(points[to].x), -side.x), rows);
 }
 
-void SetMapMask(uint8_t mask) {
-  vga::Out16(vga::PORT_SEQUENCER_INDEX, static_cast<uint16_t>((mask << 8) | vga::SEQ_MAP_MASK));
-}
-
 // Pixels l..r (0 <= l <= r <= 319) of the row starting at byte address `row`.
 void FillSpan(uint16_t row, int16_t l, int16_t r, uint8_t colour) {
-  const auto left = static_cast<uint16_t>(row + (l >> 2));
-  const auto right = static_cast<uint16_t>(row + (r >> 2));
-  if (left == right) {
-    SetMapMask(modex::LEFT_EDGE_MASK[l & 3] & modex::RIGHT_EDGE_MASK[r & 3]);
-    vga::WriteMemory(left, colour);
-    return;
-  }
-  SetMapMask(modex::LEFT_EDGE_MASK[l & 3]);
-  vga::WriteMemory(left, colour);
-  const auto inner = static_cast<uint16_t>(right - left - 1);
-  if (inner > 0) {
-    SetMapMask(0x0F);
-    vga::FillMemory(static_cast<uint16_t>(left + 1), colour, inner);
-  }
-  SetMapMask(modex::RIGHT_EDGE_MASK[r & 3]);
-  vga::WriteMemory(right, colour);
+  vga::FillSpan(static_cast<uint16_t>(row + (l >> 2)), modex::LEFT_EDGE_MASK[l & 3],
+                static_cast<uint16_t>(row + (r >> 2)), modex::RIGHT_EDGE_MASK[r & 3], colour);
 }
 
 }  // namespace

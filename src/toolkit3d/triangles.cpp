@@ -23,18 +23,68 @@ int16_t Wrap16(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(v)
 // Family 1
 
 // T(a, b): 32-bit signed quotient of the product a1 * a2 (a1 signed 16-bit, a2 unsigned 16-bit)
-// by the unsigned 16-bit b, truncated toward zero.
-int16_t T(int16_t signedFactor, uint16_t unsignedFactor, uint16_t divisor) {
-  const auto product = static_cast<int32_t>(static_cast<int64_t>(signedFactor) * unsignedFactor);
-  return Wrap16(product / static_cast<int32_t>(divisor));
-}
+// by the unsigned 16-bit b, truncated toward zero. A side of the triangle takes it for a2 = h0,
+// h0 + 1, ...: the quotient and remainder of |a1| * a2 by b are carried from row to row, so a row
+// costs additions instead of a division. |a1| * a2 < 2^31, so the product never wraps.
+class SteppedQuotient {
+ public:
+  SteppedQuotient(int16_t signedFactor, uint16_t firstFactor, uint16_t divisor)
+      : negative_(signedFactor < 0), divisor_(divisor) {
+    const uint32_t magnitude =
+        negative_ ? 0u - static_cast<uint32_t>(signedFactor) : static_cast<uint32_t>(signedFactor);
+    stepQuotient_ = magnitude / divisor;
+    stepRemainder_ = magnitude % divisor;
+    const uint32_t product = magnitude * firstFactor;
+    quotient_ = product / divisor;
+    remainder_ = product % divisor;
+  }
+  // T(a1, a2, b) for the current a2, wrapped to 16 bits.
+  int16_t Value() const {
+    return Wrap16(negative_ ? -static_cast<int32_t>(quotient_) : static_cast<int32_t>(quotient_));
+  }
+  // a2 := a2 + 1.
+  void Step() {
+    quotient_ += stepQuotient_;
+    remainder_ += stepRemainder_;
+    if (remainder_ >= divisor_) {
+      ++quotient_;
+      remainder_ -= divisor_;
+    }
+  }
+
+ private:
+  bool negative_;
+  uint32_t divisor_;
+  uint32_t stepQuotient_, stepRemainder_;
+  uint32_t quotient_, remainder_;
+};
+
+// n / d for n < 2^16 and 0 < d < 2^16, by the reciprocal ceil(2^32 / d): n * r / 2^32 exceeds
+// n / d by less than n / 2^32 < 1 / d, too little to reach the next whole number, so the integer
+// part is exactly the quotient.
+class ExactDivisor {
+ public:
+  explicit ExactDivisor(uint32_t d) : reciprocal_((UINT64_C(0xFFFFFFFF) / d) + 1) {}
+  uint32_t Divide(uint32_t n) const { return static_cast<uint32_t>((n * reciprocal_) >> 32); }
+
+ private:
+  uint64_t reciprocal_;
+};
 
 // U(a, b): the 16-bit product a1 * a2 taken modulo 65536 and divided as unsigned 16-bit values.
-int16_t U(int16_t factor, uint16_t unsignedFactor, uint16_t divisor) {
-  const auto product =
-      static_cast<uint16_t>(static_cast<uint32_t>(Unsigned(factor)) * unsignedFactor);
-  return static_cast<int16_t>(product / divisor);
-}
+class UnsignedQuotient {
+ public:
+  UnsignedQuotient(int16_t factor, uint16_t divisor)
+      : factor_(Unsigned(factor)), divisor_(divisor) {}
+  int16_t operator()(uint16_t unsignedFactor) const {
+    const auto product = static_cast<uint16_t>(static_cast<uint32_t>(factor_) * unsignedFactor);
+    return static_cast<int16_t>(divisor_.Divide(product));
+  }
+
+ private:
+  uint16_t factor_;
+  ExactDivisor divisor_;
+};
 
 // Calls row(y, xa, xb) for every row of the triangle.
 template <typename Row>
@@ -52,31 +102,35 @@ void WalkFamily1(Vertex v1, Vertex v2, Vertex v3, Row row) {
 
   if (Unsigned(v2.y) > Unsigned(v3.y)) {  // the middle vertex is 3
     if (v3.y != v1.y && v2.y != v1.y) {
-      for (uint16_t h = 0;; ++h) {
-        row(Wrap16(v1.y + h), Wrap16(v1.x - T(dL, h, d31)), Wrap16(v1.x + T(dR, h, d21)));
+      SteppedQuotient left(dL, 0, d31), right(dR, 0, d21);
+      for (uint16_t h = 0;; ++h, left.Step(), right.Step()) {
+        row(Wrap16(v1.y + h), Wrap16(v1.x - left.Value()), Wrap16(v1.x + right.Value()));
         if (h == d31) break;
       }
     }
     if (v2.y != v3.y && v2.y != v1.y) {
       const auto d23 = static_cast<uint16_t>(v2.y - v3.y);
-      for (uint16_t h = 0;; ++h) {
-        row(Wrap16(v3.y + h), Wrap16(v3.x + U(dx23, h, d23)),
-            Wrap16(v1.x + T(dR, static_cast<uint16_t>(d31 + h), d21)));
+      const UnsignedQuotient left(dx23, d23);
+      SteppedQuotient right(dR, d31, d21);
+      for (uint16_t h = 0;; ++h, right.Step()) {
+        row(Wrap16(v3.y + h), Wrap16(v3.x + left(h)), Wrap16(v1.x + right.Value()));
         if (h == d23) break;
       }
     }
   } else {  // the middle vertex is 2, or 2 and 3 share the bottom row
     if (v2.y != v1.y && v3.y != v1.y) {
-      for (uint16_t h = 0;; ++h) {
-        row(Wrap16(v1.y + h), Wrap16(v1.x - T(dL, h, d31)), Wrap16(v1.x + T(dR, h, d21)));
+      SteppedQuotient left(dL, 0, d31), right(dR, 0, d21);
+      for (uint16_t h = 0;; ++h, left.Step(), right.Step()) {
+        row(Wrap16(v1.y + h), Wrap16(v1.x - left.Value()), Wrap16(v1.x + right.Value()));
         if (h == d21) break;
       }
     }
     if (v2.y != v3.y && v3.y != v1.y) {
       const auto d32 = static_cast<uint16_t>(v3.y - v2.y);
-      for (uint16_t h = 0;; ++h) {
-        row(Wrap16(v2.y + h), Wrap16(v1.x - T(dL, static_cast<uint16_t>(d21 + h), d31)),
-            Wrap16(v2.x - U(dx23, h, d32)));
+      SteppedQuotient left(dL, d21, d31);
+      const UnsignedQuotient right(dx23, d32);
+      for (uint16_t h = 0;; ++h, left.Step()) {
+        row(Wrap16(v2.y + h), Wrap16(v1.x - left.Value()), Wrap16(v2.x - right(h)));
         if (h == d32) break;
       }
     }
@@ -87,11 +141,29 @@ void WalkFamily1(Vertex v1, Vertex v2, Vertex v3, Row row) {
 // Family 2
 
 // Q(a, b): the product formed in 16 bits (wrapping, read as signed) divided by the signed 16-bit
-// b, truncated toward zero; the quotient wraps to 16 bits.
-int16_t Q(int16_t a1, int16_t a2, int16_t b) {
-  const auto product = Wrap16(static_cast<int32_t>(a1) * a2);
-  return Wrap16(static_cast<int32_t>(product) / b);
-}
+// b, truncated toward zero; the quotient wraps to 16 bits. Both magnitudes are at most 2^15, so
+// the exact reciprocal of |b| gives the quotient of the magnitudes.
+class SignedQuotient {
+ public:
+  SignedQuotient(int16_t factor, int16_t divisor)
+      : factor_(factor),
+        negative_(divisor < 0),
+        divisor_(negative_ ? 0u - static_cast<uint32_t>(divisor) : static_cast<uint32_t>(divisor)) {
+  }
+  int16_t operator()(int16_t a1) const {
+    const int16_t product = Wrap16(static_cast<int32_t>(a1) * factor_);
+    const bool negative = product < 0;
+    const uint32_t magnitude =
+        negative ? 0u - static_cast<uint32_t>(product) : static_cast<uint32_t>(product);
+    const auto quotient = static_cast<int32_t>(divisor_.Divide(magnitude));
+    return Wrap16(negative != negative_ ? -quotient : quotient);
+  }
+
+ private:
+  int16_t factor_;
+  bool negative_;
+  ExactDivisor divisor_;
+};
 
 // Calls row(y, xl, xs) for every row: xl on the long edge from top to bottom, xs on the two
 // short edges through the middle vertex.
@@ -105,22 +177,22 @@ void WalkFamily2(Vertex a, Vertex b, Vertex c, Row row) {
   if (top.y > bottom.y) return;  // signed: a vertex above row 0 among rows below it
   // All three on one row: nothing to draw (the long edge would have no height to divide by).
   if (top.y == bottom.y) return;
-  const auto longDy = Wrap16(bottom.y - top.y);
-  const auto longDx = Wrap16(bottom.x - top.x);
+  const SignedQuotient longEdge(Wrap16(bottom.x - top.x), Wrap16(bottom.y - top.y));
+  // Each short edge is only used on rows where its height is not 0.
   const auto upperDy = Wrap16(middle.y - top.y);
-  const auto upperDx = Wrap16(middle.x - top.x);
   const auto lowerDy = Wrap16(bottom.y - middle.y);
-  const auto lowerDx = Wrap16(bottom.x - middle.x);
+  const SignedQuotient upperEdge(Wrap16(middle.x - top.x), upperDy == 0 ? int16_t{1} : upperDy);
+  const SignedQuotient lowerEdge(Wrap16(bottom.x - middle.x), lowerDy == 0 ? int16_t{1} : lowerDy);
   for (int32_t y = top.y; y <= bottom.y; ++y) {
     const auto fromTop = Wrap16(y - top.y);
-    const auto xl = Wrap16(top.x + Q(fromTop, longDx, longDy));
+    const auto xl = Wrap16(top.x + longEdge(fromTop));
     int16_t xs;
     if (y < middle.y) {
-      xs = Wrap16(top.x + Q(fromTop, upperDx, upperDy));
+      xs = Wrap16(top.x + upperEdge(fromTop));
     } else if (middle.y == bottom.y) {
       xs = middle.x;
     } else {
-      xs = Wrap16(middle.x + Q(Wrap16(y - middle.y), lowerDx, lowerDy));
+      xs = Wrap16(middle.x + lowerEdge(Wrap16(y - middle.y)));
     }
     row(static_cast<int16_t>(y), xl, xs);
   }

@@ -292,6 +292,59 @@ TEST_F(DrawTest, DrawBitmapTransparentSkipsZeroBytes) {
   EXPECT_EQ(ChangedPixels(0).size(), 10u);
 }
 
+// Off the left edge a pixel's column is its 16-bit x / 4 (x = -1 is column 16383): the library
+// draws a bitmap or an additive span there pixel for pixel as the per-pixel accesses do.
+TEST_F(DrawTest, BitmapAndAdditiveSpanOffTheLeftEdgeReachTheWrappedColumns) {
+  auto address = [](int x, int y) {
+    return static_cast<uint16_t>(modex::modeX.activeBase +
+                                 static_cast<uint16_t>(y) * modex::modeX.bytesPerRow +
+                                 (static_cast<uint16_t>(x) >> 2));
+  };
+  auto snapshot = [] {
+    std::vector<uint8_t> bytes(vga::Memory(), vga::Memory() + 4 * 65536);
+    for (int p = 0; p < 4; ++p) bytes.push_back(vga::Latch(p));
+    bytes.push_back(vga::MapMask());
+    bytes.push_back(vga::ReadMap());
+    return bytes;
+  };
+  std::vector<uint8_t> bitmap(11 * 4);
+  for (size_t i = 0; i < bitmap.size(); ++i) bitmap[i] = i % 5 == 0 ? 0 : static_cast<uint8_t>(i);
+  const int xs[] = {-9, -6, -1, 0, 3};
+  for (int x : xs) {
+    SCOPED_TRACE(testing::Message() << "x " << x);
+    ASSERT_TRUE(modex::SetModeXEx(0, 320, 200, 2));  // the whole window cleared
+    modex::DrawBitmapTransparent(bitmap.data(), static_cast<int16_t>(x), 20, 11, 4);
+    modex::AddHLine200(static_cast<int16_t>(x), 30, static_cast<int16_t>(x + 13), 0, 100);
+    const std::vector<uint8_t> drawn = snapshot();
+
+    ASSERT_TRUE(modex::SetModeXEx(0, 320, 200, 2));
+    for (int pass = 0; pass < 4; ++pass) {
+      vga::Out16(vga::PORT_SEQUENCER_INDEX,
+                 static_cast<uint16_t>(0x02 | 1 << ((x + pass) & 3) << 8));
+      for (int j = 0; j < 4; ++j) {
+        for (int i = pass; i < 11; i += 4) {
+          const uint8_t v = bitmap[11 * j + i];
+          if (v != 0) vga::WriteMemory(address(x + i, 20 + j), v);
+        }
+      }
+    }
+    for (int plane = 0; plane < 4; ++plane) {
+      const int first = x + ((plane - x) & 3);
+      vga::Out16(vga::PORT_GRAPHICS_INDEX, static_cast<uint16_t>(0x04 | plane << 8));
+      vga::Out16(vga::PORT_SEQUENCER_INDEX, static_cast<uint16_t>(0x02 | 1 << plane << 8));
+      for (int px = first; px <= x + 13; px += 4) {
+        const uint16_t a = address(px, 30);
+        vga::WriteMemory(a, static_cast<uint8_t>(vga::ReadMemory(a) + 100));
+      }
+    }
+    ASSERT_TRUE(snapshot() == drawn);
+    // The wrapped columns lie at the far end of the window, not on the row.
+    if (x < 0) {
+      EXPECT_EQ(vga::Plane(3, address(-1, 30)), 100);
+    }
+  }
+}
+
 class CopyBlockTest : public DrawTest {
  protected:
   // Page 0 gets a pattern, page 1 a background of 255 (a value the pattern does not have).

@@ -261,4 +261,112 @@ TEST_F(StringOperationTest, FillAndCopyEqualTheirByteLoops) {
   }
 }
 
+// The span, the transparent row and the addition leave memory, latches and registers as their
+// steps do, in every card state: straight to the planes or through the general write.
+TEST_F(StringOperationTest, SpanTransparentRowAndAdditionEqualTheirSteps) {
+  // Random bytes around both ends of the window (the cases stay there or wrap through it).
+  std::mt19937 random(4242);
+  std::vector<uint8_t> initial(4 * 65536, 0);
+  for (uint32_t a = 0; a < 65536; ++a) {
+    if (a >= 1024 && a < 64512) continue;
+    for (int p = 0; p < 4; ++p) initial[4 * a + p] = static_cast<uint8_t>(random());
+  }
+  struct CardState {
+    bool chain4;
+    uint8_t mapMask, bitMask, readMap;
+  };
+  const CardState states[] = {{false, 0x0F, 0xFF, 0}, {false, 0x04, 0xFF, 2},
+                              {false, 0x08, 0xFF, 1}, {false, 0x0B, 0xFF, 3},
+                              {false, 0x00, 0xFF, 0}, {false, 0x04, 0x3C, 2},
+                              {true, 0x0F, 0xFF, 1},  {true, 0x06, 0x81, 0}};
+  auto prepare = [&](const CardState& s) {
+    Unchain();
+    Load(initial);
+    Apply({s.mapMask, s.bitMask, s.readMap, 65000});
+    if (s.chain4) vga::Out16(vga::PORT_SEQUENCER_INDEX, 0x0E04);
+  };
+  auto state = [this] {
+    std::vector<int> registers = {
+        vga::SequencerRegister(vga::SEQ_MAP_MASK), vga::In8(vga::PORT_SEQUENCER_INDEX),
+        vga::In8(vga::PORT_GRAPHICS_INDEX), vga::ReadMap(), vga::BitMask()};
+    for (int p = 0; p < 4; ++p) registers.push_back(vga::Latch(p));
+    return std::make_pair(Snapshot(), registers);
+  };
+
+  struct SpanCase {
+    uint16_t left;
+    uint8_t leftMask;
+    uint16_t right;
+    uint8_t rightMask;
+  };
+  const SpanCase spans[] = {{100, 0x0E, 110, 0x03}, {100, 0x0C, 100, 0x07},
+                            {100, 0x0F, 101, 0x0F}, {200, 0x08, 900, 0x01},
+                            {10, 0x05, 20, 0x0A},   {65530, 0x0F, 65535, 0x0F},
+                            {65534, 0x0E, 3, 0x07}, {800, 0x0F, 700, 0x0F}};
+  // Bitmap bytes with zeros among them; the rows read every stride-th one.
+  std::vector<uint8_t> bitmap(400);
+  for (auto& b : bitmap) b = random() % 3 == 0 ? 0 : static_cast<uint8_t>(random());
+  struct RowCase {
+    uint16_t offset;
+    uint32_t stride, count;
+  };
+  const RowCase rows[] = {{100, 4, 90}, {65520, 1, 40}, {300, 3, 1}, {500, 2, 0}};
+  struct AddCase {
+    uint16_t offset;
+    uint32_t count;
+  };
+  const AddCase additions[] = {{100, 40}, {65530, 12}, {300, 1}, {0, 0}};
+
+  for (const CardState& s : states) {
+    SCOPED_TRACE(testing::Message() << "chain-4 " << s.chain4 << " map mask " << int(s.mapMask)
+                                    << " bit mask " << int(s.bitMask));
+    for (const SpanCase& c : spans) {
+      SCOPED_TRACE(testing::Message() << "span " << c.left << ".." << c.right);
+      prepare(s);
+      vga::FillSpan(c.left, c.leftMask, c.right, c.rightMask, 0x5A);
+      const auto fast = state();
+      prepare(s);
+      if (c.left == c.right) {
+        SetMapMask(c.leftMask & c.rightMask);
+        vga::WriteMemory(c.left, 0x5A);
+      } else {
+        SetMapMask(c.leftMask);
+        vga::WriteMemory(c.left, 0x5A);
+        const auto between = static_cast<uint16_t>(c.right - c.left - 1);
+        if (between > 0) {
+          SetMapMask(0x0F);
+          vga::FillMemory(static_cast<uint16_t>(c.left + 1), 0x5A, between);
+        }
+        SetMapMask(c.rightMask);
+        vga::WriteMemory(c.right, 0x5A);
+      }
+      ASSERT_TRUE(state() == fast);
+    }
+    for (const RowCase& c : rows) {
+      SCOPED_TRACE(testing::Message() << "row at " << c.offset << " n " << c.count);
+      prepare(s);
+      vga::WriteMemoryTransparent(c.offset, bitmap.data(), c.stride, c.count);
+      const auto fast = state();
+      prepare(s);
+      for (uint32_t k = 0; k < c.count; ++k) {
+        const uint8_t v = bitmap[k * c.stride];
+        if (v != 0) vga::WriteMemory(static_cast<uint16_t>(c.offset + k), v);
+      }
+      ASSERT_TRUE(state() == fast);
+    }
+    for (const AddCase& c : additions) {
+      SCOPED_TRACE(testing::Message() << "addition at " << c.offset << " n " << c.count);
+      prepare(s);
+      vga::AddMemory(c.offset, 0xC7, c.count);
+      const auto fast = state();
+      prepare(s);
+      for (uint32_t k = 0; k < c.count; ++k) {
+        const auto a = static_cast<uint16_t>(c.offset + k);
+        vga::WriteMemory(a, static_cast<uint8_t>(vga::ReadMemory(a) + 0xC7));
+      }
+      ASSERT_TRUE(state() == fast);
+    }
+  }
+}
+
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <ostream>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "toolkit3d/fillers.h"
@@ -28,6 +31,10 @@ struct Row {
   int y, a, b;
   bool operator==(const Row&) const = default;
 };
+
+void PrintTo(const Row& r, std::ostream* os) {
+  *os << "{" << r.y << ", " << r.a << ", " << r.b << "}";
+}
 
 void Collect(int16_t y, int16_t a, int16_t b, void* context) {
   static_cast<std::vector<Row>*>(context)->push_back({y, a, b});
@@ -107,6 +114,122 @@ TEST(TriangleRows, ThreeVerticesOnOneRowGiveNoRows) {
   EXPECT_TRUE(Family1({10, 10}, {30, 10}, {20, 10}).empty());
   EXPECT_TRUE(Family2({10, 10}, {30, 10}, {20, 10}).empty());
   EXPECT_TRUE(Family2({10, 10}, {10, 10}, {10, 10}).empty());
+}
+
+// The rows of both families straight from their quotients, one division per value: the
+// fillers carry quotients from row to row and divide by reciprocals instead, and must give the
+// same rows for every triangle.
+namespace reference {
+
+int16_t Wrap16(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(v)); }
+uint16_t U16(int16_t v) { return static_cast<uint16_t>(v); }
+int16_t T(int16_t a1, uint16_t a2, uint16_t b) {
+  return Wrap16(static_cast<int32_t>(static_cast<int64_t>(a1) * a2) / static_cast<int32_t>(b));
+}
+int16_t U(int16_t a1, uint16_t a2, uint16_t b) {
+  return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(U16(a1)) * a2) / b);
+}
+int16_t Q(int16_t a1, int16_t a2, int16_t b) {
+  return Wrap16(static_cast<int32_t>(Wrap16(static_cast<int32_t>(a1) * a2)) / b);
+}
+
+std::vector<Row> Family1(V v1, V v2, V v3) {
+  std::vector<Row> rows;
+  auto row = [&](int16_t y, int16_t a, int16_t b) { rows.push_back({y, a, b}); };
+  if (U16(v1.y) > U16(v2.y)) std::swap(v1, v2);
+  if (U16(v1.y) > U16(v3.y)) std::swap(v1, v3);
+  if (v2.x < v3.x) std::swap(v2, v3);
+  const auto dL = Wrap16(v1.x - v3.x), dR = Wrap16(v2.x - v1.x), dx23 = Wrap16(v2.x - v3.x);
+  const auto d21 = static_cast<uint16_t>(v2.y - v1.y), d31 = static_cast<uint16_t>(v3.y - v1.y);
+  if (U16(v2.y) > U16(v3.y)) {
+    if (v3.y != v1.y && v2.y != v1.y) {
+      for (uint16_t h = 0;; ++h) {
+        row(Wrap16(v1.y + h), Wrap16(v1.x - T(dL, h, d31)), Wrap16(v1.x + T(dR, h, d21)));
+        if (h == d31) break;
+      }
+    }
+    if (v2.y != v3.y && v2.y != v1.y) {
+      const auto d23 = static_cast<uint16_t>(v2.y - v3.y);
+      for (uint16_t h = 0;; ++h) {
+        row(Wrap16(v3.y + h), Wrap16(v3.x + U(dx23, h, d23)),
+            Wrap16(v1.x + T(dR, static_cast<uint16_t>(d31 + h), d21)));
+        if (h == d23) break;
+      }
+    }
+  } else {
+    if (v2.y != v1.y && v3.y != v1.y) {
+      for (uint16_t h = 0;; ++h) {
+        row(Wrap16(v1.y + h), Wrap16(v1.x - T(dL, h, d31)), Wrap16(v1.x + T(dR, h, d21)));
+        if (h == d21) break;
+      }
+    }
+    if (v2.y != v3.y && v3.y != v1.y) {
+      const auto d32 = static_cast<uint16_t>(v3.y - v2.y);
+      for (uint16_t h = 0;; ++h) {
+        row(Wrap16(v2.y + h), Wrap16(v1.x - T(dL, static_cast<uint16_t>(d21 + h), d31)),
+            Wrap16(v2.x - U(dx23, h, d32)));
+        if (h == d32) break;
+      }
+    }
+  }
+  return rows;
+}
+
+std::vector<Row> Family2(V a, V b, V c) {
+  std::vector<Row> rows;
+  if (U16(b.y) < U16(a.y)) std::swap(a, b);
+  if (U16(c.y) < U16(a.y)) std::swap(a, c);
+  if (U16(c.y) < U16(b.y)) std::swap(b, c);
+  if (a.y >= c.y) return rows;
+  for (int32_t y = a.y; y <= c.y; ++y) {
+    const auto fromTop = Wrap16(y - a.y);
+    const auto xl = Wrap16(a.x + Q(fromTop, Wrap16(c.x - a.x), Wrap16(c.y - a.y)));
+    int16_t xs;
+    if (y < b.y) {
+      xs = Wrap16(a.x + Q(fromTop, Wrap16(b.x - a.x), Wrap16(b.y - a.y)));
+    } else if (b.y == c.y) {
+      xs = b.x;
+    } else {
+      xs = Wrap16(b.x + Q(Wrap16(y - b.y), Wrap16(c.x - b.x), Wrap16(c.y - b.y)));
+    }
+    rows.push_back({static_cast<int16_t>(y), xl, xs});
+  }
+  return rows;
+}
+
+}  // namespace reference
+
+TEST(TriangleRows, BothFamiliesGiveTheRowsOfTheirQuotients) {
+  // Vertices on and around the page, where the parts draw (x may lie far off it, y stays on
+  // rows 0..399); and, fewer since they can have up to 65536 rows, anywhere in the 16-bit range,
+  // where products wrap and quotients reach their limits, and at the extreme values themselves.
+  std::mt19937 random(20240611);
+  bool yTurn = false;
+  auto near = [&] {
+    yTurn = !yTurn;
+    return static_cast<int16_t>(yTurn ? static_cast<int>(random() % 1400) - 500
+                                      : static_cast<int>(random() % 400));
+  };
+  auto anywhere = [&] { return static_cast<int16_t>(random()); };
+  const int16_t extremes[] = {-32768, -32767, -1, 0, 1, 32766, 32767};
+  auto extreme = [&] { return extremes[random() % std::size(extremes)]; };
+  struct Kind {
+    const char* what;
+    int count;
+    std::function<int16_t()> coordinate;
+  };
+  const Kind kinds[] = {
+      {"near the page", 10000, near}, {"anywhere", 16, anywhere}, {"extremes", 80, extreme}};
+  for (const Kind& kind : kinds) {
+    for (int n = 0; n < kind.count; ++n) {
+      const V p{kind.coordinate(), kind.coordinate()}, q{kind.coordinate(), kind.coordinate()},
+          r{kind.coordinate(), kind.coordinate()};
+      SCOPED_TRACE(testing::Message() << kind.what << " (" << p.x << "," << p.y << ") (" << q.x
+                                      << "," << q.y << ") (" << r.x << "," << r.y << ")");
+      ASSERT_EQ(Family1(p, q, r), reference::Family1(p, q, r));
+      ASSERT_EQ(Family2(p, q, r), reference::Family2(p, q, r));
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
