@@ -222,10 +222,14 @@ TEST_F(GreetingsTest, DotSetsContinueTheRandomSequenceAndLayTheWordFlat) {
   for (int x = 1; x <= TITLE_COLUMNS; ++x) {
     for (int y = 1; y <= TITLE_ROWS; ++y) lit += titleWordMask[x][y] ? 1 : 0;
   }
-  EXPECT_GT(lit, 100);
+  // The 8 x 8 font lights 203 cells in the top seven rows of "VELMORA" (V 26, E 30, L 24, M 37,
+  // O 26, R 32, A 28), so the word runs on past 600 into 601..604, still inside its call.
+  EXPECT_EQ(lit, 203);
   const int lastWordDot = WORD_FIRST + lit;
   EXPECT_LE(lastWordDot, WORD_CALL_LAST);  // every word dot is drawn by the word's call
   EXPECT_EQ(driver::pointX[WORD_FIRST], titleWordMask[1][1] ? 0 : 1);
+  EXPECT_EQ(driver::pointY[WORD_FIRST], 0);  // cleared before the word is laid out
+  EXPECT_EQ(driver::pointZ[WORD_FIRST], 0);
   for (int k = WORD_FIRST + 1; k <= lastWordDot; ++k) {
     ASSERT_EQ(driver::pointX[k], 1) << k;
     ASSERT_EQ((driver::pointY[k] % 2 + 2) % 2, 1) << k;  // 2 (x - 24) + 1 is odd

@@ -3,6 +3,7 @@
 // only where the pixel it lands on still has one of the two colours of its mode: the cube fills
 // its faces in 200..205 just before the clouds are drawn, so each cloud shows only through its
 // own pair of opposite faces, as through windows; the stars show only where the page is empty.
+#include <cfloat>
 #include <cmath>
 
 #include "driver/work_buffers.h"
@@ -167,9 +168,12 @@ DotPixel ProjectDot(int16_t px, int16_t py, int16_t pz, const DotTurn& turn) {
 namespace {
 
 // The quick turn works in doubles and keeps, with every value, a bound on how far it may lie from
-// the extended value: twice the unit roundoff of a double for each operation, far above the
-// extended format's own.
+// the extended value: for each term of a sum (the two products and the sum itself) four times the
+// unit roundoff of a double, 2^-53, where the rounding of the double and of the extended
+// arithmetic together need just over one.
 constexpr double BOUND = 0x1p-51;
+// The bound and NearestWhole below hold only where double arithmetic is done in doubles.
+static_assert(FLT_EVAL_METHOD == 0, "the quick dot turn needs double arithmetic in doubles");
 // Added and taken away again, it rounds a double of magnitude below 2^51 to a whole number, to
 // nearest with ties to even.
 constexpr double WHOLE_BIAS = 0x1.8p52;
