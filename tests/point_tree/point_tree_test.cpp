@@ -280,6 +280,34 @@ TEST_F(PointTreeTest, FloorRowsTakeTheRampEntryOfTheirScreenRow) {
   EXPECT_GT(floorPixels, 5000);
 }
 
+TEST_F(PointTreeTest, QuarterTurnsMoveTheFloorPointsAsTheirAxesSay) {
+  struct Case {
+    const char* turn;
+    int16_t spin, sway, tilt;
+    ScreenPoint expect[FLOOR_POINT_COUNT];
+  };
+  // Angle index 180 is a quarter turn (its cosine, 1.8e-9, vanishes in every Round). Spin:
+  // (x, y) -> (-y, x), depth x - 220. Sway: x -> 0, z -> -x, the square's x becomes the screen's
+  // height. Tilt: the square stands face on at depth -220, its y down the screen.
+  const Case cases[] = {
+      {"spin", 180, 0, 0, {{228, 160}, {91, 160}, {-23, 160}, {343, 160}, {130, 160}}},
+      {"sway", 0, 180, 0, {{160, 228}, {160, 343}, {160, -23}, {160, 91}, {160, 160}}},
+      {"tilt", 0, 0, 180, {{60, 60}, {60, 260}, {260, 260}, {260, 60}, {160, 190}}},
+  };
+  ResetFloor();
+  for (const Case& c : cases) {
+    spinAngle = c.spin;
+    swayAngle = c.sway;
+    tiltAngle = c.tilt;
+    zoom = 1.0;
+    TransformFloor();
+    for (int k = 0; k < FLOOR_POINT_COUNT; ++k) {
+      EXPECT_EQ(floorScreen[k].x, c.expect[k].x) << c.turn << " point " << k;
+      EXPECT_EQ(floorScreen[k].y, c.expect[k].y) << c.turn << " point " << k;
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Tree: walk and 3D points
 
@@ -303,6 +331,35 @@ TEST_F(PointTreeTest, TheTrunkRunsStraightAlongNegativeYFor61Steps) {
   EXPECT_EQ(trunk.heading, TRUNK_HEADING + TURN_STEP);
   EXPECT_EQ(trunk.length, 40);
   EXPECT_NEAR(trunk.y, -61.0, 1e-4);
+}
+
+TEST_F(PointTreeTest, AtTheFirstForkTheTrunkTurnsAndANewBranchLeavesAtTheSpread) {
+  SetUpScene();
+  // Two branches: the trunk forks after 61 steps and the new branch starts at its position;
+  // from the next pass on both move, trunk first, until the trunk forks again 41 passes later.
+  maxBranches = 2;
+  GrowTree();
+  EXPECT_EQ(treePointCount, 61 + 2 * 41);
+  // The trunk now heads 100 degrees, the branch 90 + 10 + 50 = 150, both with segments of 40.
+  // One step from (0, -61): the trunk to (0.17, -61.98), the branch to (0.87, -61.5000005).
+  const int16_t expect[][2] = {{0, -62}, {1, -62}};
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(driver::intBufferA[61 + k], expect[k][0]) << k;
+    EXPECT_EQ(driver::intBufferB[61 + k], expect[k][1]) << k;
+  }
+  // After 41 steps: the trunk at (7.12, -101.38), the branch at (35.51, -81.50002).
+  EXPECT_EQ(driver::intBufferA[141], 7);
+  EXPECT_EQ(driver::intBufferB[141], -101);
+  EXPECT_EQ(driver::intBufferA[142], 36);
+  EXPECT_EQ(driver::intBufferB[142], -82);
+  // Both forked in that last pass: 26-step segments, each turned by another 10 degrees.
+  const BranchRecord trunk = LoadBranch(0), branch = LoadBranch(1);
+  EXPECT_EQ(trunk.heading, 110);
+  EXPECT_EQ(trunk.length, 26);
+  EXPECT_EQ(trunk.remaining, 26);
+  EXPECT_EQ(branch.heading, 160);
+  EXPECT_EQ(branch.length, 26);
+  EXPECT_EQ(branch.remaining, 26);
 }
 
 TEST_F(PointTreeTest, BranchRecordsArePacked22ByteRecordsInTheSharedBuffer) {
@@ -417,6 +474,97 @@ TEST_F(PointTreeTest, PointsProjectInPerspectiveAroundTheTreeOrigin) {
   EXPECT_EQ(DrawnBox(0).count, 4);
 }
 
+TEST_F(PointTreeTest, QuarterTurnsMoveTheTreePointsAsTheirAxesSay) {
+  struct Point {
+    int16_t x, y, z;
+    int sx, sy;
+    uint8_t colour;  // 40 + floor(d / 4)
+  };
+  struct Case {
+    const char* turn;
+    int16_t spin, sway, tilt;
+    Point points[2];
+  };
+  // Angle index 180 is a quarter turn. Spin: r = -z, g = x, so d = x. Sway: v = y, w = -x, the
+  // tree's x becomes the screen's height. Tilt: d = -y, h = z.
+  const Case cases[] = {
+      {"spin", 180, 0, 0, {{0, -20, 10, 90, 80, 40}, {-110, 0, 33, 78, 100, 12}}},
+      {"sway", 0, 180, 0, {{10, -20, 0, 80, 90, 40}, {0, 11, 110, 122, 100, 67}}},
+      {"tilt", 0, 0, 180, {{10, 0, 30, 110, 130, 40}, {22, 110, -33, 114, 78, 12}}},
+  };
+  BlankScreen();
+  treeOriginX = 100;
+  treeOriginY = 100;
+  zoom = 1.0;
+  for (const Case& c : cases) {
+    modex::ClearPage(0);
+    spinAngle = c.spin;
+    swayAngle = c.sway;
+    tiltAngle = c.tilt;
+    for (int k = 0; k < 2; ++k) {
+      driver::pointX[k] = c.points[k].x;
+      driver::pointY[k] = c.points[k].y;
+      driver::pointZ[k] = c.points[k].z;
+    }
+    DrawPointTree(0, 1, TREE_COLOUR_BASE);
+    for (const Point& p : c.points) {
+      EXPECT_EQ(PagePixel(0, p.sx, p.sy), p.colour) << c.turn << " at " << p.sx << ", " << p.sy;
+    }
+    EXPECT_EQ(DrawnBox(0).count, 2) << c.turn;
+  }
+}
+
+TEST_F(PointTreeTest, ARangeIsDrawnAsItsPointsOneAfterAnotherInIndexOrder) {
+  BlankScreen();
+  // Unturned, every point (0, 0, z) lands on the tree origin with the grey of its depth z: the
+  // pixel there shows the point drawn last.
+  tiltAngle = swayAngle = spinAngle = 0;
+  zoom = 1.0;
+  treeOriginX = 50;
+  treeOriginY = 60;
+  constexpr int COUNT = 300;
+  for (int i = 0; i < COUNT; ++i) {
+    driver::pointX[i] = 0;
+    driver::pointY[i] = 0;
+    driver::pointZ[i] = static_cast<int16_t>(4 * ((i * 37) % 31) - 60);
+  }
+  const int16_t ranges[][2] = {{0, 0}, {0, 62}, {0, 63}, {0, 64}, {5, 130}, {63, 64}, {100, 299}};
+  for (const auto& range : ranges) {
+    modex::ClearPage(0);
+    DrawPointTree(range[0], range[1], 100);
+    EXPECT_EQ(PagePixel(0, 50, 60), 100 + (driver::pointZ[range[1]] >> 2))
+        << range[0] << ".." << range[1];
+  }
+  // An empty range draws nothing.
+  modex::ClearPage(0);
+  DrawPointTree(10, 9, 100);
+  EXPECT_EQ(DrawnBox(0).count, 0);
+
+  // The grown tree at a turned frame: one call over a range that starts and ends inside the
+  // batches gives the page that drawing its points one by one gives.
+  SetUpScene();
+  tiltAngle = 63;
+  swayAngle = 7;
+  spinAngle = -211;
+  zoom = 1.23;
+  treeOriginX = 161;
+  treeOriginY = 150;
+  modex::SetActivePage(0);
+  modex::ClearPage(0);
+  modex::SetActivePage(1);
+  modex::ClearPage(0);
+  drawPageOffset = 0;
+  DrawPointTree(17, 1500, TREE_COLOUR_BASE);
+  drawPageOffset = static_cast<int16_t>(PAGE_BYTES);
+  for (int16_t i = 17; i <= 1500; ++i) DrawPointTree(i, i, TREE_COLOUR_BASE);
+  int differences = 0;
+  for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+    for (int x = 0; x < SCREEN_WIDTH; ++x) differences += PagePixel(0, x, y) != PagePixel(1, x, y);
+  }
+  EXPECT_EQ(differences, 0);
+  EXPECT_GT(DrawnBox(0).count, 500);
+}
+
 TEST_F(PointTreeTest, PixelsOffThePageAreDroppedNotWrapped) {
   BlankScreen();
   const std::vector<uint8_t> before = Snapshot();
@@ -527,6 +675,47 @@ TEST_F(PointTreeTest, SpacesDrawNothingButKeepTheirSlot) {
   for (int y = 88; y <= 112; ++y) EXPECT_FALSE(rowHasLetter(y)) << y;
   EXPECT_TRUE(rowHasLetter(70));
   EXPECT_TRUE(rowHasLetter(130));
+}
+
+TEST_F(PointTreeTest, EachLetterTurnsAboutTheVerticalAxisByItsOwnPhaseAndTakesItsGrey) {
+  BlankScreen();
+  // Scrolled by 200: the "F" (position 11) at row 100, the "O" at 130, the "R" at 160. At this
+  // time the F's phase 11 / 3 + t is a quarter turn: it faces the viewer (spin 0, grey 70); the
+  // O and the R are a third and two thirds of a radian further: spins -117 and -222, greys
+  // Trunc(20 cos(-1.95)) + 50 = 43 and Trunc(20 cos(-3.7)) + 50 = 34.
+  scrollCounter = 200;
+  sceneTime = 1.5707963267948966 - 11.0 / 3.0;
+  DrawTitleColumn();
+  struct Slot {
+    int row;
+    uint8_t grey;
+  };
+  const Slot slots[] = {{100, 70}, {130, 43}, {160, 34}};
+  int widths[3] = {};
+  for (int s = 0; s < 3; ++s) {
+    Box box;
+    for (int y = slots[s].row - 14; y <= slots[s].row + 14; ++y) {
+      for (int x = 0; x < SCREEN_WIDTH; ++x) {
+        const uint8_t p = PagePixel(0, x, y);
+        if (p == 0) continue;
+        box.Add(x, y);
+        ASSERT_EQ(p, slots[s].grey) << "slot " << slots[s].row << " at " << x << ", " << y;
+      }
+    }
+    ASSERT_GT(box.count, 0) << slots[s].row;
+    widths[s] = box.right - box.left + 1;
+    // Turning about the vertical axis keeps the height: each letter spans its slot's rows.
+    EXPECT_GE(box.bottom - box.top + 1, 10) << slots[s].row;
+  }
+  // Face on the F is widest; the R, turned 111 degrees, is seen at 0.36 of its width.
+  EXPECT_GT(widths[0], widths[2]);
+  EXPECT_EQ(DrawnBox(0).count, [&] {
+    int n = 0;
+    for (int y = 86; y <= 174; ++y) {
+      for (int x = 0; x < SCREEN_WIDTH; ++x) n += PagePixel(0, x, y) != 0;
+    }
+    return n;
+  }());
 }
 
 TEST_F(PointTreeTest, LetterGreysStayIn30To70AndFollowTheTurn) {
