@@ -14,6 +14,7 @@
 #include "modex/modex.h"
 #include "modex/vga.h"
 #include "platform/pc.h"
+#include "program_fixture.h"
 #include "toolkit3d/numbers.h"
 
 namespace {
@@ -44,7 +45,7 @@ bool IsColour(int i, int red, int green, int blue) {
   return c.red == red && c.green == green && c.blue == blue;
 }
 
-class ChessboardTest : public ::testing::Test {
+class ChessboardTest : public testing_support::ProgramTest {
  protected:
   void SetUp() override { Start({}); }
   void TearDown() override {
@@ -54,15 +55,8 @@ class ChessboardTest : public ::testing::Test {
 
   static void Start(pc::HostOptions options) {
     ReleaseBlocks();
-    pc::StopHost(0);
-    options.headless = true;
     options.soundCard = false;
-    std::string error;
-    ASSERT_TRUE(pc::StartHost(options, error)) << error;
-    vga::Reset();
-    // The toolkit's blocks are taken once, for the whole program (here: the test process).
-    static const bool toolkitReady = (toolkit::InitToolkit(), true);
-    (void)toolkitReady;
+    StartProgram(options);
   }
 
   // The part keeps its two blocks for the rest of the program; each test is a program of its own.

@@ -18,6 +18,7 @@
 #include "modex/modex.h"
 #include "modex/vga.h"
 #include "platform/pc.h"
+#include "program_fixture.h"
 #include "toolkit3d/numbers.h"
 
 namespace {
@@ -40,23 +41,16 @@ bool SameColour(vga::DacColour a, vga::DacColour b) {
   return a.red == b.red && a.green == b.green && a.blue == b.blue;
 }
 
-class CubeLettersTest : public ::testing::Test {
+class CubeLettersTest : public testing_support::ProgramTest {
  protected:
   void SetUp() override { Start({}); }
-  void TearDown() override { pc::StopHost(0); }
 
   static void Start(pc::HostOptions options) {
-    pc::StopHost(0);
-    options.headless = true;
     options.soundCard = false;
-    std::string error;
-    ASSERT_TRUE(pc::StartHost(options, error)) << error;
-    vga::Reset();
-    // The toolkit's blocks and the work buffers are taken once, for the whole program (here:
-    // the test process).
-    static const bool ready = (toolkit::InitToolkit(), driver::AllocateWorkBuffers(), true);
+    StartProgram(options);
+    // The work buffers are taken once, for the whole program (here: the test process).
+    static const bool ready = (driver::AllocateWorkBuffers(), true);
     (void)ready;
-    sceneTime = 0.0L;
   }
 
   // Runs frames until the part would leave its loop; returns elapsed ticks after each frame.

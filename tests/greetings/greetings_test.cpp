@@ -16,6 +16,7 @@
 #include "modex/modex.h"
 #include "modex/vga.h"
 #include "platform/pc.h"
+#include "program_fixture.h"
 #include "toolkit3d/numbers.h"
 
 namespace {
@@ -67,20 +68,15 @@ int CountPyramidColours(const std::vector<uint8_t>& pixels) {
   return CountColours(pixels, 1, 8) + CountColours(pixels, 210, 218);
 }
 
-class GreetingsTest : public ::testing::Test {
+class GreetingsTest : public testing_support::ProgramTest {
  protected:
   void SetUp() override { Start({}); }
-  void TearDown() override { pc::StopHost(0); }
 
   static void Start(pc::HostOptions options) {
-    pc::StopHost(0);
-    options.headless = true;
     options.soundCard = false;
-    std::string error;
-    ASSERT_TRUE(pc::StartHost(options, error)) << error;
-    vga::Reset();
-    // The toolkit's blocks and the work buffers are taken once, for the whole program.
-    static const bool ready = (toolkit::InitToolkit(), driver::AllocateWorkBuffers(), true);
+    StartProgram(options);
+    // The work buffers are taken once, for the whole program (here: the test process).
+    static const bool ready = (driver::AllocateWorkBuffers(), true);
     (void)ready;
     // What an earlier part might have left: dots near the origin.
     for (int i = 0; i < driver::POINT_COUNT; ++i) {

@@ -13,6 +13,7 @@
 #include "modex/vga.h"
 #include "parts/morphing_dots/morphing_dots.h"
 #include "platform/pc.h"
+#include "program_fixture.h"
 #include "toolkit3d/numbers.h"
 
 namespace morphing_dots_test {
@@ -45,21 +46,15 @@ inline DotSet Dots() {
           copy(driver::targetX), copy(driver::targetY), copy(driver::targetZ)};
 }
 
-class MorphingDotsTest : public ::testing::Test {
+class MorphingDotsTest : public testing_support::ProgramTest {
  protected:
   void SetUp() override { Start({}); }
-  void TearDown() override { pc::StopHost(0); }
 
   static void Start(pc::HostOptions options) {
-    pc::StopHost(0);
-    options.headless = true;
     options.soundCard = false;
-    std::string error;
-    ASSERT_TRUE(pc::StartHost(options, error)) << error;
-    vga::Reset();
-    // The toolkit's blocks and the work buffers are taken once, for the whole program (here:
-    // the test process).
-    static const bool ready = (toolkit::InitToolkit(), driver::AllocateWorkBuffers(), true);
+    StartProgram(options);
+    // The work buffers are taken once, for the whole program (here: the test process).
+    static const bool ready = (driver::AllocateWorkBuffers(), true);
     (void)ready;
   }
 
