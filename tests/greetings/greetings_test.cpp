@@ -490,6 +490,38 @@ TEST_F(GreetingsTest, DotsProjectTowardTheEyeAndShadeByTheFloorOfDepthOverFour) 
   }
 }
 
+// Quarter turns (index 180: sine 1, cosine about 1.8e-9) about y, then z, then x, worked by hand:
+// about y (x, z) -> (-z, x), about z (x, y) -> (y, -x), about x (y, z) -> (z, -y); turned the
+// other way round the same dots land elsewhere.
+TEST_F(GreetingsTest, DotsTurnAboutYThenZThenX) {
+  struct Case {
+    int16_t angleX, angleY, angleZ;
+    int16_t x, y, z;
+    int sx, sy, colour;
+  };
+  const Case cases[] = {
+      {0, 180, 0, 10, 0, 30, 128, 100, 182},       // (-30, 0, 10): 160 - 6600 / 210
+      {0, 0, 180, 10, 20, 0, 180, 90, 180},        // (20, -10, 0)
+      {180, 0, 0, 0, 20, 8, 160, 107, 175},        // (0, 8, -20): 100 + 1760 / 240
+      {0, 180, 180, 10, 20, 30, 180, 131, 182},    // y: (-30, 20, 10), z: (20, 30, 10)
+      {180, 180, 180, 10, 20, 30, 177, 108, 172},  // then x: (20, 10, -30)
+      {0, -180, 0, 10, 0, 30, 188, 100, 177},      // (30, 0, -10): 160 + 6600 / 230
+  };
+  for (const Case& c : cases) {
+    PrepareDots(0);
+    angleX = c.angleX;
+    angleY = c.angleY;
+    angleZ = c.angleZ;
+    driver::pointX[650] = c.x;
+    driver::pointY[650] = c.y;
+    driver::pointZ[650] = c.z;
+    DrawPointRange(650, 650, 180, MODE_STARS);
+    EXPECT_EQ(PagePixel(0, c.sx, c.sy), c.colour)
+        << "angles " << c.angleX << "," << c.angleY << "," << c.angleZ;
+    EXPECT_EQ(CountColours(0, 1, 255), 1);
+  }
+}
+
 // The quick turn in doubles must give the extended turn's pixel whenever it claims to be sure,
 // and be sure nearly always: over random dots (small ones like the part's, and any 16-bit ones),
 // angles, scales and centres, and over the angles whose sines and cosines are 0 or 1, where
