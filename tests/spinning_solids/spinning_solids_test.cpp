@@ -337,10 +337,10 @@ TEST_F(SpinningSolidsTest, EachWaveComponentTakesItsOwnOffsetAndDivisor) {
     solidTime = static_cast<double>(t);
     ApplyColourWaves();
     const long double ts = solidTime;
-    const int a = static_cast<int>(120 * cosl(5 * sinl(ts / 3) + ts));
-    const int b = static_cast<int>(120 * sinl(5 * cosl(ts / 2) + ts));
-    const double p = static_cast<double>(2 * cosl(ts / 3 + 1) + 3);
-    const double q = static_cast<double>(3 * cosl(ts / 3) + 5);
+    const int a = static_cast<int>(120 * toolkit::Cos(5 * toolkit::Sin(ts / 3) + ts));
+    const int b = static_cast<int>(120 * toolkit::Sin(5 * toolkit::Cos(ts / 2) + ts));
+    const double p = static_cast<double>(2 * toolkit::Cos(ts / 3 + 1) + 3);
+    const double q = static_cast<double>(3 * toolkit::Cos(ts / 3) + 5);
     for (std::size_t k = 0; k < std::size(components); ++k) {
       const Component& c = components[k];
       for (int i = c.first; i <= c.last; ++i) {
