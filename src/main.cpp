@@ -104,8 +104,9 @@ int main(int argc, char** argv) {
   app.add_flag("--headless", options.headless,
                "No window, no sound device; virtual clock. Unattended, the end part is left after "
                "10 s (ESC held)");
-  app.add_option("--input", input,
-                 "At retrace R the keyboard controller delivers byte B (R:B[,R:B...])");
+  app.add_option(
+      "--input", input,
+      "At retrace R the keyboard controller delivers byte B (R:B[,R:B...], decimal or 0x hex)");
   app.add_option("--hold-esc-from", holdEscFrom, "From retrace R on, the keyboard reports ESC held")
       ->check(CLI::PositiveNumber);
   app.add_option("--trace", options.tracePath,
