@@ -18,6 +18,7 @@ extern "C" {
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -46,6 +47,9 @@ constexpr const char* SHARE_CRF = "18";
 constexpr const char* SHARE_PARAMS = "cabac=1:bframes=3";
 // Key frames every this many frames (about 3.6 s): players can seek, the file stays small.
 constexpr int KEY_FRAME_INTERVAL = 250;
+// The lossless pictures are encoded in runs of this many frames (0.9 s), each beginning with a
+// key frame, several runs at once.
+constexpr int RUN_FRAMES = 64;
 
 // Frame threads for H.264: one a core, up to a number past which they only wait for each other
 // (the encoder's own choice, half as many again as cores, does worse on a busy machine).
@@ -96,6 +100,10 @@ class VideoWriter::Encoder {
 
   ~Encoder() {
     Stop();
+    StopRuns();
+    for (auto& run : runs_) {
+      for (AVPacket*& packet : run->packets) av_packet_free(&packet);
+    }
     avcodec_free_context(&video_);
     avcodec_free_context(&audio_);
     av_frame_free(&picture_);
@@ -123,6 +131,16 @@ class VideoWriter::Encoder {
     rc = avformat_write_header(format_, &options);
     av_dict_free(&options);
     if (rc < 0) return Refuse(error, AvError(rc));
+    // The lossless pictures reach the file some runs after their sound; the sound waits.
+    format_->max_interleave_delta = static_cast<int64_t>(60) * AV_TIME_BASE;
+    if (kind_ == Kind::LOSSLESS) {
+      for (int i = 0; i < EncoderThreads(); ++i) {
+        runThreads_.emplace_back([this] {
+          pthread_setname_np(pthread_self(), "video runs");
+          EncodeRuns();
+        });
+      }
+    }
     worker_ = std::thread([this] {
       pthread_setname_np(pthread_self(), "video encoder");
       Work();
@@ -155,10 +173,15 @@ class VideoWriter::Encoder {
     Stop();
     if (!failed_ && !finished_) {
       finished_ = true;
+      if (kind_ == Kind::LOSSLESS) {
+        SubmitRun();
+        WriteRuns(0);
+        StopRuns();
+      }
       // The sound lasts at least as long as the pictures.
       AppendSilenceUpTo(SamplesForFrames(nextFrame_, AUDIO_RATE));
       EncodeSound(true);
-      if (!failed_) Drain(video_, videoStream_, nullptr, true);
+      if (!failed_ && kind_ == Kind::SHARING) Drain(video_, videoStream_, nullptr, true);
       if (!failed_) Drain(audio_, audioStream_, nullptr, true);
       if (!failed_) {
         if (const int rc = av_write_trailer(format_); rc < 0) Fail(AvError(rc));
@@ -201,9 +224,7 @@ class VideoWriter::Encoder {
     video_->gop_size = KEY_FRAME_INTERVAL;
     video_->thread_count = EncoderThreads();
     if (lossless) {
-      video_->pix_fmt = AV_PIX_FMT_BGR0;
-      av_opt_set(video_->priv_data, "preset", "ultrafast", 0);
-      av_opt_set(video_->priv_data, "qp", "0", 0);
+      SetUpLossless(video_);
     } else {
       video_->pix_fmt = AV_PIX_FMT_YUV420P;
       video_->colorspace = AVCOL_SPC_BT709;
@@ -233,6 +254,21 @@ class VideoWriter::Encoder {
     Item black;
     Convert(black);  // frames before the first picture are black
     return true;
+  }
+
+  // The lossless encoder's settings; the same for the header's encoder and each run's.
+  void SetUpLossless(AVCodecContext* codec) const {
+    codec->width = SCAN_WIDTH;
+    codec->height = SCAN_LINES;
+    codec->time_base = AVRational{FRAME_RATE_DEN, FRAME_RATE_NUM};
+    codec->framerate = AVRational{FRAME_RATE_NUM, FRAME_RATE_DEN};
+    codec->sample_aspect_ratio = AVRational{5, 3};
+    codec->gop_size = RUN_FRAMES;
+    codec->thread_count = 1;  // the runs are the threads
+    codec->pix_fmt = AV_PIX_FMT_BGR0;
+    av_opt_set(codec->priv_data, "preset", "ultrafast", 0);
+    av_opt_set(codec->priv_data, "qp", "0", 0);
+    if (format_->oformat->flags & AVFMT_GLOBALHEADER) codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   }
 
   bool OpenAudio(std::string& error) {
@@ -291,12 +327,155 @@ class VideoWriter::Encoder {
           AddSound(item);
         }
       }
-      std::lock_guard<std::mutex> lock(mutex_);
-      if (spare_.size() < MAX_QUEUED_ITEMS) spare_.push_back(std::move(item));
+      Recycle(std::move(item));
     }
   }
 
-  void AddPicture(const Item& item) {
+  // An item whose buffers may serve again.
+  void Recycle(Item&& item) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (spare_.size() < MAX_QUEUED_ITEMS) spare_.push_back(std::move(item));
+  }
+
+  // --- Lossless runs ----------------------------------------------------------------------------
+  // The lossless encoder's own frame threads hardly run side by side on these pictures; runs of
+  // frames encoded by encoders of their own do. Each run begins with a key frame; the encoder
+  // thread writes the runs in order.
+
+  struct Run {
+    int64_t firstFrame = 0;
+    std::vector<std::shared_ptr<Item>> pictures;  // one a frame
+    std::vector<AVPacket*> packets;
+    std::string error;
+    bool done = false;
+  };
+
+  void AddToRun(const std::shared_ptr<Item>& picture) {
+    if (!filling_) {
+      filling_ = std::make_unique<Run>();
+      filling_->firstFrame = nextFrame_;
+    }
+    filling_->pictures.push_back(picture ? picture : std::make_shared<Item>());
+    ++nextFrame_;
+    if (filling_->pictures.size() == RUN_FRAMES) {
+      SubmitRun();
+      // No more runs under way than there are encoders, and one more being filled.
+      WriteRuns(static_cast<std::size_t>(runThreads_.size()));
+    }
+  }
+
+  void SubmitRun() {
+    if (!filling_) return;
+    std::lock_guard<std::mutex> lock(runMutex_);
+    runWork_.push_back(filling_.get());
+    runs_.push_back(std::move(filling_));
+    runReady_.notify_one();
+  }
+
+  // Writes the finished runs at the front, waiting until no more than `underWay` are left.
+  void WriteRuns(std::size_t underWay) {
+    for (;;) {
+      std::unique_ptr<Run> run;
+      {
+        std::unique_lock<std::mutex> lock(runMutex_);
+        if (runs_.empty()) return;
+        if (!runs_.front()->done) {
+          if (runs_.size() <= underWay) return;
+          runDone_.wait(lock, [this] { return runs_.front()->done; });
+        }
+        run = std::move(runs_.front());
+        runs_.pop_front();
+      }
+      if (!run->error.empty()) Fail(run->error);
+      for (AVPacket*& packet : run->packets) {
+        if (!failed_) WritePacket(packet, video_->time_base, videoStream_);
+        av_packet_free(&packet);
+      }
+      framesDone_.fetch_add(run->pictures.size(), std::memory_order_relaxed);
+      for (auto& picture : run->pictures) {
+        if (picture.use_count() == 1) Recycle(std::move(*picture));
+      }
+    }
+  }
+
+  void EncodeRuns() {
+    for (;;) {
+      Run* run;
+      {
+        std::unique_lock<std::mutex> lock(runMutex_);
+        runReady_.wait(lock, [this] { return !runWork_.empty() || runsStopping_; });
+        if (runWork_.empty()) return;
+        run = runWork_.front();
+        runWork_.pop_front();
+      }
+      if (!failed_) EncodeRun(*run);
+      std::lock_guard<std::mutex> lock(runMutex_);
+      run->done = true;
+      runDone_.notify_all();
+    }
+  }
+
+  void EncodeRun(Run& run) {
+    const AVCodec* codec = avcodec_find_encoder_by_name("libx264rgb");
+    AVCodecContext* encoder = avcodec_alloc_context3(codec);
+    AVFrame* frame = av_frame_alloc();
+    AVPacket* packet = av_packet_alloc();
+    const auto finish = [&](const std::string& error) {
+      if (!error.empty() && run.error.empty()) run.error = error;
+      av_packet_free(&packet);
+      av_frame_free(&frame);
+      avcodec_free_context(&encoder);
+    };
+    if (!encoder || !frame || !packet) return finish("out of memory");
+    SetUpLossless(encoder);
+    if (const int rc = avcodec_open2(encoder, codec, nullptr); rc < 0) {
+      return finish("the H.264 encoder refused: " + AvError(rc));
+    }
+    // Every run's stream parameters are the header's, or the runs could not follow each other.
+    if (encoder->extradata_size != video_->extradata_size ||
+        std::memcmp(encoder->extradata, video_->extradata, encoder->extradata_size) != 0) {
+      return finish("the H.264 encoder changed its stream parameters");
+    }
+    frame->format = encoder->pix_fmt;
+    frame->width = encoder->width;
+    frame->height = encoder->height;
+    if (const int rc = av_frame_get_buffer(frame, 0); rc < 0) return finish(AvError(rc));
+    const auto collect = [&]() {
+      for (;;) {
+        const int rc = avcodec_receive_packet(encoder, packet);
+        if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF) return std::string();
+        if (rc < 0) return "the H.264 encoder failed: " + AvError(rc);
+        AVPacket* kept = av_packet_alloc();
+        if (!kept) return std::string("out of memory");
+        av_packet_move_ref(kept, packet);
+        run.packets.push_back(kept);
+      }
+    };
+    for (std::size_t i = 0; i < run.pictures.size(); ++i) {
+      if (const int rc = av_frame_make_writable(frame); rc < 0) return finish(AvError(rc));
+      ConvertLossless(*run.pictures[i], frame);
+      frame->pts = run.firstFrame + static_cast<int64_t>(i);
+      if (const int rc = avcodec_send_frame(encoder, frame); rc < 0) {
+        return finish("the H.264 encoder failed: " + AvError(rc));
+      }
+      if (std::string error = collect(); !error.empty()) return finish(error);
+    }
+    avcodec_send_frame(encoder, nullptr);
+    finish(collect());
+  }
+
+  void StopRuns() {
+    {
+      std::lock_guard<std::mutex> lock(runMutex_);
+      runsStopping_ = true;
+      runReady_.notify_all();
+    }
+    for (std::thread& thread : runThreads_) {
+      if (thread.joinable()) thread.join();
+    }
+  }
+
+  void AddPicture(Item& item) {
     if (!havePicture_) {
       havePicture_ = true;
       firstNumber_ = item.number;
@@ -305,10 +484,16 @@ class VideoWriter::Encoder {
     const int64_t index = static_cast<int64_t>(item.number - firstNumber_);
     if (index < nextFrame_) return;  // already shown
     // Retraces without a picture show what was on screen before.
-    while (nextFrame_ < index && !failed_) SendPicture();
-    if (failed_) return;
-    Convert(item);
-    SendPicture();
+    if (kind_ == Kind::LOSSLESS) {
+      while (nextFrame_ < index && !failed_) AddToRun(lastPicture_);
+      lastPicture_ = std::make_shared<Item>(std::move(item));
+      AddToRun(lastPicture_);
+    } else {
+      while (nextFrame_ < index && !failed_) SendPicture();
+      if (failed_) return;
+      Convert(item);
+      SendPicture();
+    }
     // Until the sound card plays, the track is silent: it has played nothing up to the end of
     // this frame.
     if (!soundSeen_) AppendSilenceUpTo(SamplesForFrames(nextFrame_, AUDIO_RATE));
@@ -333,15 +518,16 @@ class VideoWriter::Encoder {
     }
     const bool graphics = item.graphics && item.width > 0 && item.height > 0;
     if (kind_ == Kind::LOSSLESS) {
-      ConvertLossless(item, graphics);
+      ConvertLossless(item, picture_);
     } else {
       ConvertShared(item, graphics);
     }
   }
 
-  void ConvertLossless(const Item& item, bool graphics) {
-    uint8_t* const data = picture_->data[0];
-    const int stride = picture_->linesize[0];
+  static void ConvertLossless(const Item& item, AVFrame* frame) {
+    const bool graphics = item.graphics && item.width > 0 && item.height > 0;
+    uint8_t* const data = frame->data[0];
+    const int stride = frame->linesize[0];
     if (!graphics) {
       for (int y = 0; y < SCAN_LINES; ++y) std::memset(data + y * stride, 0, SCAN_WIDTH * 4);
       return;
@@ -540,18 +726,24 @@ class VideoWriter::Encoder {
         Fail("the encoder failed: " + AvError(rc));
         return;
       }
-      if (packet_->duration == 0 && codec == video_) packet_->duration = 1;
-      av_packet_rescale_ts(packet_, codec->time_base, stream->time_base);
-      packet_->stream_index = stream->index;
-      if (const int written = av_interleaved_write_frame(format_, packet_); written < 0) {
-        Fail(AvError(written));
-        return;
-      }
-      if (format_->pb->error < 0) {
-        Fail(AvError(format_->pb->error));
-        return;
-      }
+      if (!WritePacket(packet_, codec->time_base, stream)) return;
     }
+  }
+
+  // Writes an encoded packet (and gives up its data); false once the file cannot be written.
+  bool WritePacket(AVPacket* packet, AVRational timeBase, AVStream* stream) {
+    if (packet->duration == 0 && stream == videoStream_) packet->duration = 1;
+    av_packet_rescale_ts(packet, timeBase, stream->time_base);
+    packet->stream_index = stream->index;
+    if (const int written = av_interleaved_write_frame(format_, packet); written < 0) {
+      Fail(AvError(written));
+      return false;
+    }
+    if (format_->pb->error < 0) {
+      Fail(AvError(format_->pb->error));
+      return false;
+    }
+    return true;
   }
 
   void Fail(const std::string& why) {
@@ -584,6 +776,17 @@ class VideoWriter::Encoder {
   int64_t soundSamples_ = 0;  // samples on the track, pending ones included
   int64_t soundPts_ = 0;
   bool finished_ = false;
+
+  // Lossless runs.
+  std::shared_ptr<Item> lastPicture_;
+  std::unique_ptr<Run> filling_;
+  std::deque<std::unique_ptr<Run>> runs_;  // submitted, in frame order, not yet written
+  std::deque<Run*> runWork_;               // submitted, not yet taken by an encoder
+  std::vector<std::thread> runThreads_;
+  std::mutex runMutex_;
+  std::condition_variable runReady_;
+  std::condition_variable runDone_;
+  bool runsStopping_ = false;
 
   std::thread worker_;
   std::mutex mutex_;

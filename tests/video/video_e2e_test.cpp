@@ -52,10 +52,11 @@ std::vector<uint8_t> ScanOutOfDump(const std::string& png) {
 
 TEST(VideoEndToEnd, LosslessVideoEqualsTheDumpsAndTheWavOfTheSameRun) {
   TempDir dir;
-  const std::vector<int> retraces = {40, 700, 1390};
+  // 1280 and 1281 end and begin a run of the lossless encoder.
+  const std::vector<int> retraces = {40, 700, 1280, 1281, 1390};
   const auto result = RunDemo(dir,
                               "--headless --hold-esc-from 1400 --trace t.jsonl --video v.mkv "
-                              "--wav m.wav --dump-frames fr --dump-at 40,700,1390",
+                              "--wav m.wav --dump-frames fr --dump-at 40,700,1280,1281,1390",
                               MUSIC_ANSWERS);
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.err, "");  // no progress line when standard error is not a terminal
