@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, checks the code format, then builds and runs every test twice: a
 # normal build and one with AddressSanitizer and UndefinedBehaviorSanitizer; last, the window
-# host's smoke tests (SDL's dummy video and audio drivers) under ThreadSanitizer.
+# host's smoke tests (SDL's dummy video and audio drivers) and the video writer's tests (its
+# encoder threads) under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -14,5 +15,5 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DDEMO_SANITIZE=ON -DDEMO_WERR
 cmake --build build-asan -j"$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs")
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEMO_SANITIZE_THREAD=ON -DDEMO_WERROR=ON -DDEMO_BENCH=OFF
-cmake --build build-tsan -j"$jobs" --target demo tests_window_host
-(cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j"$jobs" -R '^WindowHostSmoke\.')
+cmake --build build-tsan -j"$jobs" --target demo tests_window_host tests_video
+(cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j"$jobs" -R '^(WindowHostSmoke|VideoWriter)\.')
