@@ -17,31 +17,6 @@
 
 namespace toolkit {
 
-namespace quad {
-
-QuadBits RoundTo64Bits(QuadBits bits) {
-  constexpr int FRACTION_BITS = 112;
-  constexpr int KEPT_FRACTION_BITS = 63;  // the 64-bit significand's bits after the leading 1
-  constexpr int DROPPED = FRACTION_BITS - KEPT_FRACTION_BITS;  // 49, all in the low word
-  const uint64_t exponentField = (bits.high >> 48) & 0x7FFF;
-  if (exponentField == 0 || exponentField == 0x7FFF) return bits;  // zero, subnormal, inf, NaN
-  const uint64_t dropped = bits.low & ((uint64_t{1} << DROPPED) - 1);
-  const uint64_t half = uint64_t{1} << (DROPPED - 1);
-  QuadBits out = bits;
-  out.low &= ~((uint64_t{1} << DROPPED) - 1);
-  const bool lastKeptOdd = (bits.low >> DROPPED) & 1;
-  if (dropped > half || (dropped == half && lastKeptOdd)) {
-    // Add one unit in the last kept place; a carry runs through the fraction into the exponent.
-    const uint64_t unit = uint64_t{1} << DROPPED;
-    const uint64_t low = out.low + unit;
-    if (low < out.low) ++out.high;
-    out.low = low;
-  }
-  return out;
-}
-
-}  // namespace quad
-
 namespace {
 
 using quad::FromBits;
@@ -297,13 +272,20 @@ Extended SinOfQuarterTurnsDd(Extended x, int quarterTurns) {
   return static_cast<Extended>(y.hi) + static_cast<Extended>(y.lo);
 }
 
+// x as a binary128 value (exact).
+#if defined(__wasm__) || defined(DEMO_SOFT_EXTENDED)
+Quad ToQuad(Extended x) { return x.quad(); }
+#else
+Quad ToQuad(Extended x) { return static_cast<Quad>(x); }
+#endif
+
 // sin (x + quarterTurns * pi/2), rounded to the extended format.
 Extended SinOfQuarterTurns(Extended x, int quarterTurns) {
-  if (!std::isfinite(x)) return x - x;  // NaN for infinity and NaN, as the FPU's invalid result
+  if (!IsFinite(x)) return x - x;  // NaN for infinity and NaN, as the FPU's invalid result
   if (x == 0 && quarterTurns == 0) return x;  // sin(-0) = -0
-  if (std::fabs(x) < DD_PATH_LIMIT) return SinOfQuarterTurnsDd(x, quarterTurns);
+  if (Abs(x) < DD_PATH_LIMIT) return SinOfQuarterTurnsDd(x, quarterTurns);
   const Tables& t = GetTables();
-  const Quad xq = static_cast<Quad>(x);
+  const Quad xq = ToQuad(x);
   // The nearest whole number of quarter turns; exact for every |x| the pieces serve (2^40).
   Quad k = xq * t.twoOverPi;
   k = (k < Quad(0)) ? -static_cast<Quad>(static_cast<int64_t>(Quad(0.5) - k))

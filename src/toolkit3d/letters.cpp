@@ -168,10 +168,10 @@ void DrawVectorLetter(uint8_t letter, int16_t centreX, int16_t centreY, int16_t 
                       int16_t angleY, int16_t angleZ, double scale, int16_t colour, int16_t page,
                       int16_t distance, int16_t depth) {
   if (letter < FIRST_LETTER || letter > LAST_LETTER) return;  // no outline: nothing to draw
-  const long double cX = CosTable[angleX], sX = SinTable[angleX];
-  const long double cY = CosTable[angleY], sY = SinTable[angleY];
-  const long double cZ = CosTable[angleZ], sZ = SinTable[angleZ];
-  const long double d = distance;
+  const Extended cX = CosTable[angleX], sX = SinTable[angleX];
+  const Extended cY = CosTable[angleY], sY = SinTable[angleY];
+  const Extended cZ = CosTable[angleZ], sZ = SinTable[angleZ];
+  const Extended d = distance;
   const auto pageOffset = static_cast<uint16_t>(page * PAGE_BYTES_200);
 
   int word = LetterIndex[letter - FIRST_LETTER];
@@ -181,9 +181,9 @@ void DrawVectorLetter(uint8_t letter, int16_t centreX, int16_t centreY, int16_t 
     for (uint16_t i = 0; i < count; ++i) {
       const int16_t px = LetterOutlines[word++];
       const int16_t py = LetterOutlines[word++];
-      const double x = static_cast<long double>(px - LETTER_CENTRE) * scale;
-      const double y = static_cast<long double>(py - LETTER_CENTRE) * scale;
-      const long double z = depth;
+      const auto x = static_cast<double>(Extended(px - LETTER_CENTRE) * scale);
+      const auto y = static_cast<double>(Extended(py - LETTER_CENTRE) * scale);
+      const Extended z = depth;
       // About y (the x-z plane), then z (x-y), then x (y-z).
       const auto x1 = static_cast<int16_t>(Round(cY * x - sY * z));
       const auto z1 = static_cast<int16_t>(Round(sY * x + cY * z));
@@ -192,7 +192,7 @@ void DrawVectorLetter(uint8_t letter, int16_t centreX, int16_t centreY, int16_t 
       const int32_t z2 = Round(cX * z1 - sX * y1);
       const int32_t y2 = Round(sX * z1 + cX * y1);
       // Perspective toward the eye at z = distance.
-      const long double q = static_cast<long double>(z2) - d;
+      const Extended q = Extended(z2) - d;
       letterPoints[i].x = static_cast<int16_t>(centreX + Trunc(Divide(-(d * x2), q)));
       letterPoints[i].y = static_cast<int16_t>(centreY + Trunc(Divide(-(d * y2), q)));
     }

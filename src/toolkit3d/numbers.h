@@ -1,19 +1,39 @@
 // Number formats and conversions that every computing part follows, the angle unit with its sine
 // and cosine tables, and the pseudo-random generator.
 //
-// Expressions are evaluated in long double (x87 extended, 64-bit significand); a value is rounded
-// only when it is stored, to the type of the variable: double, float or Real48, the 6-byte real
-// of the original run-time. Pixels are made from results by Trunc or Round, which differ exactly
-// where it matters (Round ties to even).
+// Expressions are evaluated in Extended (the x87 extended format, 64-bit significand); a value is
+// rounded only when it is stored, to the type of the variable: double, float or Real48, the
+// 6-byte real of the original run-time. Pixels are made from results by Trunc or Round, which
+// differ exactly where it matters (Round ties to even).
 #pragma once
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "toolkit3d/soft_extended.h"
 
 namespace toolkit {
+
+// The extended-precision number every floating-point expression is evaluated in: the x87's
+// 80-bit format, natively long double; in WebAssembly, which has no such format, the software
+// model of it (soft_extended.h), which rounds every operation the same way (a native build can
+// choose it too, to check it against the FPU: DEMO_SOFT_EXTENDED). Parts write their arithmetic
+// on Extended and call the functions below, never the C library's; a value leaves Extended only
+// through an explicit conversion (static_cast<double>, a Real48 store, Trunc, Round).
+#if defined(__wasm__) || defined(DEMO_SOFT_EXTENDED)
+using Extended = SoftExtended;
+#else
+using Extended = long double;
+#endif
+
+#if !(defined(__wasm__) || defined(DEMO_SOFT_EXTENDED))
+inline long double Abs(long double x) { return fabsl(x); }
+inline bool IsNaN(long double x) { return std::isnan(x); }
+inline bool IsInf(long double x) { return std::isinf(x); }
+inline bool IsFinite(long double x) { return std::isfinite(x); }
+#endif
 
 // ---------------------------------------------------------------------------------------------
 // The 6-byte real
@@ -28,17 +48,20 @@ inline constexpr int REAL48_SIGNIFICANT_BITS = 40;  // the leading 1 and 39 frac
 // from zero on the next bit alone; a carry out of the significand raises the exponent. A result
 // below 2^-128 in magnitude becomes 0; one of 2^127 or more (exponent above 255) ends the program
 // with run-time error 205, a NaN with error 207.
-long double RoundToReal48(long double x);
+Extended RoundToReal48(Extended x);
 
 // A value held in the 6-byte real format. Storing (construction or assignment from any floating
-// or integer value) rounds as RoundToReal48; reading yields the stored value exactly as a long
-// double, so a Real48 takes part in extended-precision expressions directly. The value is kept
+// or integer value) rounds as RoundToReal48; reading yields the stored value exactly as an
+// Extended, so a Real48 takes part in extended-precision expressions directly. The value is kept
 // in a double, which holds every 6-byte real exactly.
 class Real48 {
  public:
   constexpr Real48() = default;
-  Real48(long double x) : value_(static_cast<double>(RoundToReal48(x))) {}  // NOLINT: a store
-  operator long double() const { return value_; }                           // NOLINT: a load
+  Real48(Extended x) : value_(static_cast<double>(RoundToReal48(x))) {}  // NOLINT: a store
+  template <typename T>
+  requires std::is_arithmetic_v<T> Real48(T x)
+      : Real48(Extended(x)) {}                  // NOLINT: a store, by way of Extended
+  operator Extended() const { return value_; }  // NOLINT: a load
 
   // The six bytes of the storage layout, and back.
   void ToBytes(uint8_t bytes[6]) const;
@@ -57,29 +80,28 @@ namespace detail {
 // FPU rounds the sum to a whole number, to nearest with ties to even (the rounding nothing in the
 // program changes); subtracting it again is exact. The conversions run per pixel, so they are
 // inline and avoid both a library call and a switch of the rounding mode.
-constexpr long double WholeNumberBias() {
-  long double bias = 1.5L;
-  for (int i = 1; i < std::numeric_limits<long double>::digits; ++i) bias *= 2;
-  return bias;
-}
-inline constexpr long double WHOLE_NUMBER_BIAS = WholeNumberBias();
+inline constexpr double WHOLE_NUMBER_BIAS = 0x1.8p63;  // the extended format's 64 digits
 
-inline long double NearestWhole(long double x) {
-  return (x + WHOLE_NUMBER_BIAS) - WHOLE_NUMBER_BIAS;
+inline Extended NearestWhole(Extended x) {
+  const Extended bias = WHOLE_NUMBER_BIAS;
+  return (x + bias) - bias;
 }
 
 // A whole number (or NaN) to 32 bits; outside the range, error 207 at the conversion's site.
-inline bool FitsInt32(long double whole) { return whole >= -0x1p31L && whole <= 0x1p31L - 1; }
+inline bool FitsInt32(Extended whole) {
+  return whole >= Extended(std::numeric_limits<int32_t>::min()) &&
+         whole <= Extended(std::numeric_limits<int32_t>::max());
+}
 [[noreturn]] void TruncFault();
 [[noreturn]] void RoundFault();
 
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__)) && !defined(DEMO_SOFT_EXTENDED)
 #define TOOLKIT_X87_INTEGER_STORE 1
-// The FPU's own stores to a 64-bit integer: no bias arithmetic, no detour through double, no
-// switch of the control word and no branch on the value (its sign and the way it rounds are as
-// good as random from one pixel to the next). A NaN or a magnitude of 2^63 or more stores the
-// integer indefinite, INT64_MIN, which the 32-bit range test then refuses.
-// Rounds as the control word says: to nearest, ties to even.
+// (Extended is long double here.) The FPU's own stores to a 64-bit integer: no bias arithmetic, no
+// detour through double, no switch of the control word and no branch on the value (its sign and the
+// way it rounds are as good as random from one pixel to the next). A NaN or a magnitude of 2^63 or
+// more stores the integer indefinite, INT64_MIN, which the 32-bit range test then refuses. Rounds
+// as the control word says: to nearest, ties to even.
 inline int64_t StoreRounded(long double x) {
   int64_t whole;
   __asm__("fistpll %0" : "=m"(whole) : "t"(x) : "st");
@@ -110,42 +132,32 @@ inline bool InInt32(int64_t whole) { return whole >= INT32_MIN && whole <= INT32
 }  // namespace detail
 
 // Toward zero. A NaN or a result outside the 32-bit range ends the program with error 207.
-inline int32_t Trunc(long double x) {
+inline int32_t Trunc(Extended x) {
 #ifdef TOOLKIT_X87_INTEGER_STORE
   const int64_t whole =
       detail::HAS_TRUNCATING_STORE ? detail::StoreTruncated(x) : detail::TruncatedByRoundedStore(x);
   if (!detail::InInt32(whole)) detail::TruncFault();
   return static_cast<int32_t>(whole);
 #else
-  long double whole = detail::NearestWhole(x);
-  if (x >= 0.0L && whole > x) whole -= 1;
-  if (x < 0.0L && whole < x) whole += 1;
+  Extended whole = detail::NearestWhole(x);
+  if (x >= 0 && whole > x) whole -= 1;
+  if (x < 0 && whole < x) whole += 1;
   if (!detail::FitsInt32(whole)) detail::TruncFault();
   return static_cast<int32_t>(static_cast<double>(whole));  // exact
 #endif
 }
 // To nearest, ties to even (Round(2.5) = 2, Round(3.5) = 4). Outside the 32-bit range: error 207.
-inline int32_t Round(long double x) {
+inline int32_t Round(Extended x) {
 #ifdef TOOLKIT_X87_INTEGER_STORE
   const int64_t whole = detail::StoreRounded(x);
   if (!detail::InInt32(whole)) detail::RoundFault();
   return static_cast<int32_t>(whole);
 #else
-  const long double whole = detail::NearestWhole(x);
+  const Extended whole = detail::NearestWhole(x);
   if (!detail::FitsInt32(whole)) detail::RoundFault();
   return static_cast<int32_t>(static_cast<double>(whole));  // exact
 #endif
 }
-
-// The extended-precision number every floating-point expression is evaluated in: the x87's
-// 80-bit format, natively long double; in WebAssembly, which has no such format, the software
-// model of it (soft_extended.h), which rounds every operation the same way. Parts write their
-// arithmetic on Extended and call the elementary functions below, never the C library's.
-#if defined(__wasm__)
-using Extended = SoftExtended;
-#else
-using Extended = long double;
-#endif
 
 // Sine and cosine of radians, correctly rounded to the extended format (the toolkit's own, so
 // every build gives the same bits). Infinity and NaN give NaN.
@@ -156,10 +168,10 @@ Extended Sqrt(Extended x);
 // a / b in extended precision. A finite non-zero value over 0 ends the program with error 200;
 // 0 / 0 (and infinity / infinity) is an invalid operation, error 207; an overflow is error 205.
 // A finite quotient needs no test beyond its own (the parts divide per vertex).
-long double DivideSpecial(long double a, long double b);  // the quotients that are not finite
-inline long double Divide(long double a, long double b) {
-  const long double quotient = a / b;
-  if (std::isfinite(quotient)) return quotient;
+Extended DivideSpecial(Extended a, Extended b);  // the quotients that are not finite
+inline Extended Divide(Extended a, Extended b) {
+  const Extended quotient = a / b;
+  if (IsFinite(quotient)) return quotient;
   return DivideSpecial(a, b);
 }
 
@@ -167,7 +179,7 @@ inline long double Divide(long double a, long double b) {
 // Angles
 
 // One angle index in radians: the decimal constant in extended precision (about pi / 360).
-inline constexpr long double ANGLE_STEP = 0.00872664625L;
+inline constexpr Extended ANGLE_STEP = 0.00872664625L;
 inline constexpr int ANGLE_MIN = -360;
 inline constexpr int ANGLE_MAX = 360;
 

@@ -8,7 +8,7 @@ namespace toolkit {
 namespace {
 
 // A named intermediate result as it is stored.
-long double Store(RealFormat format, long double value) {
+Extended Store(RealFormat format, Extended value) {
   if (format == RealFormat::kReal48) return RoundToReal48(value);
   return static_cast<double>(value);
 }
@@ -39,8 +39,8 @@ const RendererConfig LOGO_CUBES_CONFIG = {
     .triangle = FillTriangle,
 };
 
-void MakeBoxVertices(ObjectVertex vertices[OBJECT_VERTEX_COUNT], long double hx, long double hy,
-                     long double hz) {
+void MakeBoxVertices(ObjectVertex vertices[OBJECT_VERTEX_COUNT], Extended hx, Extended hy,
+                     Extended hz) {
   for (int i = 0; i < OBJECT_VERTEX_COUNT; ++i) {
     vertices[i].x = (i & 4) ? hx : -hx;
     vertices[i].y = (i & 2) ? hy : -hy;
@@ -48,8 +48,8 @@ void MakeBoxVertices(ObjectVertex vertices[OBJECT_VERTEX_COUNT], long double hx,
   }
 }
 
-void InitRenderer(Renderer& renderer, const RendererConfig& config, long double hx, long double hy,
-                  long double hz) {
+void InitRenderer(Renderer& renderer, const RendererConfig& config, Extended hx, Extended hy,
+                  Extended hz) {
   renderer = Renderer{};
   renderer.config = config;
   MakeBoxVertices(renderer.vertices, hx, hy, hz);
@@ -63,7 +63,7 @@ void InitRenderer(Renderer& renderer, const RendererConfig& config, long double 
   }
 }
 
-void SetRotation(Renderer& renderer, long double angleX, long double angleY, long double angleZ) {
+void SetRotation(Renderer& renderer, Extended angleX, Extended angleY, Extended angleZ) {
   const Real48 ax = angleX, ay = angleY, az = angleZ;
   renderer.cosX = Cos(ax);
   renderer.sinX = Sin(ax);
@@ -75,24 +75,24 @@ void SetRotation(Renderer& renderer, long double angleX, long double angleY, lon
 
 void RotateAndProject(Renderer& r) {
   const RealFormat format = r.config.transformFormat;
-  const long double cosX = r.cosX, sinX = r.sinX, cosY = r.cosY, sinY = r.sinY;
-  const long double cosZ = r.cosZ, sinZ = r.sinZ;
+  const Extended cosX = r.cosX, sinX = r.sinX, cosY = r.cosY, sinY = r.sinY;
+  const Extended cosZ = r.cosZ, sinZ = r.sinZ;
   for (int i = 0; i < OBJECT_VERTEX_COUNT; ++i) {
-    const long double x = r.vertices[i].x, y = r.vertices[i].y, z = r.vertices[i].z;
+    const Extended x = r.vertices[i].x, y = r.vertices[i].y, z = r.vertices[i].z;
     // About x, then y, then z.
-    const long double y1 = Store(format, y * cosX - z * sinX);
-    const long double z1 = Store(format, y * sinX + z * cosX);
-    const long double x2 = Store(format, x * cosY - z1 * sinY);
-    const long double z2 = Store(format, x * sinY + z1 * cosY);
-    const long double x3 = Store(format, x2 * cosZ - y1 * sinZ);
-    const long double y3 = Store(format, x2 * sinZ + y1 * cosZ);
+    const Extended y1 = Store(format, y * cosX - z * sinX);
+    const Extended z1 = Store(format, y * sinX + z * cosX);
+    const Extended x2 = Store(format, x * cosY - z1 * sinY);
+    const Extended z2 = Store(format, x * sinY + z1 * cosY);
+    const Extended x3 = Store(format, x2 * cosZ - y1 * sinZ);
+    const Extended y3 = Store(format, x2 * sinZ + y1 * cosZ);
     if (r.config.rotateInPlace) {
       r.vertices[i].x = x3;
       r.vertices[i].y = y3;
       r.vertices[i].z = z2;
     }
     if (r.config.projection == Projection::kPerspective) {
-      const long double d = r.viewDistance;
+      const Extended d = r.viewDistance;
       r.screen[i].x = Store(format, Divide(x3 * d, z2 + d));
       r.screen[i].y = Store(format, Divide(y3 * d, z2 + d));
     } else {
@@ -121,14 +121,14 @@ FaceShading ShadeFace(const Renderer& r, int face) {
   s.ny = Store(format, s.uz * s.vx - s.vz * s.ux);
   s.nz = Store(format, s.ux * s.vy - s.vx * s.uy);
   s.length = Store(format, Sqrt(s.nx * s.nx + s.ny * s.ny + s.nz * s.nz));
-  long double denominator = s.length * r.lightLength;
-  if (r.config.shadeEpsilon) denominator += static_cast<long double>(SHADE_EPSILON);
+  Extended denominator = s.length * r.lightLength;
+  if (r.config.shadeEpsilon) denominator += Extended(SHADE_EPSILON);
   s.shade = Store(format, Divide(s.nz * r.lightZ, denominator));
   return s;
 }
 
 PolygonPoint CornerPixel(const Renderer& r, int k) {
-  const long double scale = r.objectScale;
+  const Extended scale = r.objectScale;
   return {static_cast<int16_t>(r.centreX + Round(scale * r.screen[k].x)),
           static_cast<int16_t>(r.centreY + Round(scale * r.screen[k].y))};
 }
@@ -136,7 +136,7 @@ PolygonPoint CornerPixel(const Renderer& r, int k) {
 void DrawObjectFaces(Renderer& r) {
   for (int f = 0; f < OBJECT_FACE_COUNT; ++f) {
     r.faceShade = ShadeFace(r, f).shade;
-    if (!(r.faceShade > 0.0L)) continue;  // turned away from the light, or edge-on
+    if (!(r.faceShade > 0)) continue;  // turned away from the light, or edge-on
     const auto colour = static_cast<int16_t>(r.colourBase + f);
     if (r.config.lightFace != nullptr) {
       const int32_t level = Round(r.faceShade * r.config.faceIntensity + f);

@@ -73,7 +73,7 @@ struct Renderer {
   ObjectVertex vertices[OBJECT_VERTEX_COUNT]{};
 
   // Set by the caller.
-  Real48 cosX = 1.0L, sinX, cosY = 1.0L, sinY, cosZ = 1.0L, sinZ;
+  Real48 cosX{1}, sinX, cosY{1}, sinY, cosZ{1}, sinZ;
   Real48 viewDistance;               // perspective distance
   Real48 objectScale;                // pixels per projected model unit
   int16_t centreX = 0, centreY = 0;  // screen position of the object's origin
@@ -88,23 +88,23 @@ struct Renderer {
   // Written by RotateAndProject, read by DrawObjectFaces.
   ScreenVertex screen[OBJECT_VERTEX_COUNT]{};
   // The shade of the face being drawn (in config.faceFormat).
-  long double faceShade = 0.0L;
+  Extended faceShade = 0;
 };
 
 // The box with half-sizes hx, hy, hz: vertex i has x = +hx if bit 2 of i is set, else -hx;
 // y = +hy if bit 1 is set, else -hy; z = +hz if bit 0 is set, else -hz.
-void MakeBoxVertices(ObjectVertex vertices[OBJECT_VERTEX_COUNT], long double hx, long double hy,
-                     long double hz);
+void MakeBoxVertices(ObjectVertex vertices[OBJECT_VERTEX_COUNT], Extended hx, Extended hy,
+                     Extended hz);
 
 // Puts the configuration and the box's vertex table into the renderer; the parameters keep
 // their defaults. The screen table is zero in perspective, and a copy of the corners without
 // projection (so that the unturned box can be drawn).
-void InitRenderer(Renderer& renderer, const RendererConfig& config, long double hx = 1.0L,
-                  long double hy = 1.0L, long double hz = 1.0L);
+void InitRenderer(Renderer& renderer, const RendererConfig& config, Extended hx = 1,
+                  Extended hy = 1, Extended hz = 1);
 
 // Stores each angle (radians) as a 6-byte real, then cosX = cos(angleX), sinX = sin(angleX),
 // and so on, each stored as a 6-byte real.
-void SetRotation(Renderer& renderer, long double angleX, long double angleY, long double angleZ);
+void SetRotation(Renderer& renderer, Extended angleX, Extended angleY, Extended angleZ);
 
 // Rotates the 8 corners about x, y and z in that order and projects them into the screen table
 // (or, in place, writes them back into the vertex table).
@@ -112,10 +112,10 @@ void RotateAndProject(Renderer& renderer);
 
 // What DrawObjectFaces computes for one face, each value as stored.
 struct FaceShading {
-  long double ux, uy, uz, vx, vy, vz;  // diagonals P[a] - P[b] and P[c] - P[d]
-  long double nx, ny, nz;              // u x v
-  long double length;
-  long double shade;  // (nz * lightZ) / (length * lightLength [+ SHADE_EPSILON])
+  Extended ux, uy, uz, vx, vy, vz;  // diagonals P[a] - P[b] and P[c] - P[d]
+  Extended nx, ny, nz;              // u x v
+  Extended length;
+  Extended shade;  // (nz * lightZ) / (length * lightLength [+ SHADE_EPSILON])
 };
 FaceShading ShadeFace(const Renderer& renderer, int face);
 

@@ -23,15 +23,20 @@ class SoftExtended {
 
   constexpr SoftExtended() = default;
   template <std::integral I>
-  SoftExtended(I v) : q_(Round(static_cast<Quad>(v))) {}  // NOLINT: exact up to 2^64
-  SoftExtended(float v) : q_(static_cast<Quad>(v)) {}     // NOLINT: exact
-  SoftExtended(double v) : q_(static_cast<Quad>(v)) {}    // NOLINT: exact
+  constexpr SoftExtended(I v) : q_(Round(static_cast<Quad>(v))) {}  // NOLINT: exact up to 2^64
+  constexpr SoftExtended(float v) : q_(static_cast<Quad>(v)) {}     // NOLINT: exact
+  constexpr SoftExtended(double v) : q_(static_cast<Quad>(v)) {}    // NOLINT: exact
   // From a binary128 value, rounded to 64 bits (in WebAssembly a long double literal such as
   // 0.04L is binary128, so a constant takes this path).
-  SoftExtended(Quad v) : q_(Round(v)) {}  // NOLINT: a store
-  static SoftExtended FromQuad(Quad v) { return FromExact(Round(v)); }
+  constexpr SoftExtended(Quad v) : q_(Round(v)) {}  // NOLINT: a store
+#if !defined(__wasm__)
+  // Natively, from and to the FPU's own format: both exact.
+  constexpr SoftExtended(long double v) : q_(static_cast<Quad>(v)) {}  // NOLINT: exact
+  explicit operator long double() const { return static_cast<long double>(q_); }
+#endif
+  static constexpr SoftExtended FromQuad(Quad v) { return FromExact(Round(v)); }
   // A value that already has at most 64 significant bits.
-  static SoftExtended FromExact(Quad v) {
+  static constexpr SoftExtended FromExact(Quad v) {
     SoftExtended e;
     e.q_ = v;
     return e;
@@ -43,33 +48,61 @@ class SoftExtended {
   explicit operator I() const {
     return static_cast<I>(q_);  // toward zero
   }
-  Quad quad() const { return q_; }
+  constexpr Quad quad() const { return q_; }
 
   friend SoftExtended operator+(SoftExtended a, SoftExtended b);
   friend SoftExtended operator-(SoftExtended a, SoftExtended b);
   friend SoftExtended operator*(SoftExtended a, SoftExtended b);
   friend SoftExtended operator/(SoftExtended a, SoftExtended b);
-  friend SoftExtended operator-(SoftExtended a) { return FromExact(-a.q_); }
-  friend SoftExtended operator+(SoftExtended a) { return a; }
+  friend constexpr SoftExtended operator-(SoftExtended a) { return FromExact(-a.q_); }
+  friend constexpr SoftExtended operator+(SoftExtended a) { return a; }
   SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
   SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
   SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
   SoftExtended& operator/=(SoftExtended b) { return *this = *this / b; }
 
-  friend bool operator==(SoftExtended a, SoftExtended b) { return a.q_ == b.q_; }
-  friend bool operator!=(SoftExtended a, SoftExtended b) { return a.q_ != b.q_; }
-  friend bool operator<(SoftExtended a, SoftExtended b) { return a.q_ < b.q_; }
-  friend bool operator<=(SoftExtended a, SoftExtended b) { return a.q_ <= b.q_; }
-  friend bool operator>(SoftExtended a, SoftExtended b) { return a.q_ > b.q_; }
-  friend bool operator>=(SoftExtended a, SoftExtended b) { return a.q_ >= b.q_; }
+  friend constexpr bool operator==(SoftExtended a, SoftExtended b) { return a.q_ == b.q_; }
+  friend constexpr bool operator!=(SoftExtended a, SoftExtended b) { return a.q_ != b.q_; }
+  friend constexpr bool operator<(SoftExtended a, SoftExtended b) { return a.q_ < b.q_; }
+  friend constexpr bool operator<=(SoftExtended a, SoftExtended b) { return a.q_ <= b.q_; }
+  friend constexpr bool operator>(SoftExtended a, SoftExtended b) { return a.q_ > b.q_; }
+  friend constexpr bool operator>=(SoftExtended a, SoftExtended b) { return a.q_ >= b.q_; }
 
   // The correctly rounded square root (no check of the sign: the caller's).
   friend SoftExtended SquareRoot(SoftExtended a);
 
  private:
-  static Quad Round(Quad v) { return quad::FromBits(quad::RoundTo64Bits(quad::ToBits(v))); }
+  static constexpr Quad Round(Quad v) {
+    return quad::FromBits(quad::RoundTo64Bits(quad::ToBits(v)));
+  }
 
   Quad q_ = 0;
 };
+
+// The operators are declared in the namespace too, not only as friends: a type that converts to
+// SoftExtended (Real48) then takes part in expressions as the FPU's operands do.
+SoftExtended operator+(SoftExtended a, SoftExtended b);
+SoftExtended operator-(SoftExtended a, SoftExtended b);
+SoftExtended operator*(SoftExtended a, SoftExtended b);
+SoftExtended operator/(SoftExtended a, SoftExtended b);
+constexpr SoftExtended operator-(SoftExtended a);
+constexpr SoftExtended operator+(SoftExtended a);
+constexpr bool operator==(SoftExtended a, SoftExtended b);
+constexpr bool operator!=(SoftExtended a, SoftExtended b);
+constexpr bool operator<(SoftExtended a, SoftExtended b);
+constexpr bool operator<=(SoftExtended a, SoftExtended b);
+constexpr bool operator>(SoftExtended a, SoftExtended b);
+constexpr bool operator>=(SoftExtended a, SoftExtended b);
+SoftExtended SquareRoot(SoftExtended a);
+
+// The magnitude (the sign bit cleared), and the classes of value the FPU tells apart.
+inline SoftExtended Abs(SoftExtended a) {
+  quad::QuadBits bits = quad::ToBits(a.quad());
+  bits.high &= ~(uint64_t{1} << 63);
+  return SoftExtended::FromExact(quad::FromBits(bits));
+}
+inline bool IsNaN(SoftExtended a) { return a.quad() != a.quad(); }
+inline bool IsFinite(SoftExtended a) { return a.quad() - a.quad() == 0; }
+inline bool IsInf(SoftExtended a) { return !IsFinite(a) && !IsNaN(a); }
 
 }  // namespace toolkit

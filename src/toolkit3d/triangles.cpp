@@ -258,7 +258,7 @@ void FillTriangle400(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t x3,
 void FillTriangleGradient(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t x3, int16_t y3,
                           int16_t colour) {
   WalkFamily2({x1, y1}, {x2, y2}, {x3, y3}, [colour](int16_t y, int16_t xl, int16_t xs) {
-    const double step = static_cast<long double>(y) / 3.125L;
+    const auto step = static_cast<double>(Extended(y) / 3.125L);
     const auto c = static_cast<uint8_t>(colour + Trunc(step));
     GRADIENT_SPAN(ClampToPage(xl), y, ClampToPage(xs), 0, c);
   });
