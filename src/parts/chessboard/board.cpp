@@ -26,8 +26,8 @@ constexpr int16_t TILT_SWING = 30;
 constexpr int16_t SWAY_SWING = 20;
 constexpr int16_t SPIN_SWING = 360;
 // The zoom breathes round 0.85 by 0.2, a phase of 3 ahead of the spin.
-constexpr long double ZOOM_CENTRE = 0.85L;
-constexpr long double ZOOM_SWING = 0.2L;
+constexpr Extended ZOOM_CENTRE = 0.85L;
+constexpr Extended ZOOM_SWING = 0.2L;
 constexpr int16_t ZOOM_PHASE = 3;
 // Depth to colour: Trunc(Z2 / 20 + 20) below the tile's colour base.
 constexpr int16_t DEPTH_STEP = 20;
@@ -36,12 +36,12 @@ constexpr int16_t DEPTH_OFFSET = 20;
 }  // namespace
 
 void MoveBoard() {
-  boardPhase = boardPhase + BOARD_PHASE_STEP;
+  boardPhase = static_cast<double>(boardPhase + BOARD_PHASE_STEP);
   const Extended ph = boardPhase;
   boardAngleX = static_cast<int16_t>(Trunc(toolkit::Sin(2 * ph) * TILT_SWING + TILT_CENTRE));
   boardAngleY = static_cast<int16_t>(Trunc(toolkit::Cos(ph / 2) * SWAY_SWING));
   boardAngleZ = static_cast<int16_t>(Trunc(toolkit::Sin(ph) * SPIN_SWING));
-  boardZoom = toolkit::Sin(ph + ZOOM_PHASE) * ZOOM_SWING + ZOOM_CENTRE;
+  boardZoom = static_cast<double>(toolkit::Sin(ph + ZOOM_PHASE) * ZOOM_SWING + ZOOM_CENTRE);
 }
 
 ProjectedCorner ProjectTileCorner(int j, int i, int v) {
@@ -51,8 +51,8 @@ ProjectedCorner ProjectTileCorner(int j, int i, int v) {
   const auto rowOffset = static_cast<int16_t>(TILE_ORIGIN - TILE_SPACING * j);
   const auto columnOffset = static_cast<int16_t>(TILE_ORIGIN - TILE_SPACING * i);
   const BoardCorner& corner = SQUARE_CORNERS[v - 1];
-  const double x = (corner.x + columnOffset) * BOARD_SCALE;
-  const double y = (corner.y + rowOffset) * BOARD_SCALE;
+  const double x = static_cast<double>((corner.x + columnOffset) * BOARD_SCALE);
+  const double y = static_cast<double>((corner.y + rowOffset) * BOARD_SCALE);
   const double z = 0;
   // In the x-z plane (sway).
   const auto x1 = static_cast<int16_t>(Round(cY * x - sY * z));

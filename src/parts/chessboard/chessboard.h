@@ -101,11 +101,11 @@ void DrawInsetWindow();
 inline constexpr int BOARD_TILES = 6;  // rows and columns
 inline constexpr int16_t TILE_SPACING = 34;
 inline constexpr int16_t TILE_ORIGIN = 140;  // tile i's centre lies at (140 - 34 i) * 1.2
-inline constexpr long double BOARD_SCALE = 1.2L;
+inline constexpr toolkit::Extended BOARD_SCALE = 1.2L;
 inline constexpr int16_t BOARD_EYE_Z = 220;  // the eye point is (0, 0, 220)
 inline constexpr int16_t BOARD_CENTRE_X = 160;
 inline constexpr int16_t BOARD_CENTRE_Y = 100;
-inline constexpr long double BOARD_PHASE_STEP = 0.003L;
+inline constexpr toolkit::Extended BOARD_PHASE_STEP = 0.003L;
 inline constexpr int16_t SQUARE_BASE_DARK = 30;  // the two colour families of the tiles
 inline constexpr int16_t SQUARE_BASE_LIGHT = 60;
 
@@ -141,7 +141,7 @@ void DrawChessboard();
 // ---------------------------------------------------------------------------------------------
 // Bouncing cube
 
-inline constexpr long double BOUNCE_PHASE_STEP = 0.02L;
+inline constexpr toolkit::Extended BOUNCE_PHASE_STEP = 0.02L;
 inline constexpr int16_t CUBE_COLOUR_BASE = 100;  // face f lights entry 100 + f in blue
 inline constexpr int16_t CUBE_LIGHT_Z = -4;
 inline constexpr int16_t CUBE_LIGHT_LENGTH = 4;

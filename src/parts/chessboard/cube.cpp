@@ -72,15 +72,16 @@ void PlaceBouncingCube() {
   const Extended cZ = CosTable[boardAngleZ], sZ = SinTable[boardAngleZ];
 
   const double x = 0;
-  const double y = CENTRE_Y * zoom;
-  const double z = BOUNCE_TOP - std::fabs(toolkit::Cos(BOUNCE_RATE * q) * BOUNCE_HEIGHT) * zoom;
+  const double y = static_cast<double>(CENTRE_Y * zoom);
+  const double z = static_cast<double>(
+      BOUNCE_TOP - toolkit::Abs(toolkit::Cos(BOUNCE_RATE * q) * BOUNCE_HEIGHT) * zoom);
   // The board's turns with fewer roundings than the tiles get.
   const auto x1 = static_cast<int16_t>(Round(cY * x - sY * z));
   const auto z1 = static_cast<int16_t>(Round(sY * x + cY * z));
-  const double x2 = cZ * x1 + sZ * y;
+  const double x2 = static_cast<double>(cZ * x1 + sZ * y);
   const auto y1 = static_cast<int16_t>(Round(cZ * y - sZ * x1));
-  const double z2 = cX * z1 - sX * y1;
-  const double y2 = sX * z1 + cX * y1;
+  const double z2 = static_cast<double>(cX * z1 - sX * y1);
+  const double y2 = static_cast<double>(sX * z1 + cX * y1);
 
   // Toward the eye (0, 0, 220).
   constexpr Extended ex = 0, ey = 0, ez = BOARD_EYE_Z;

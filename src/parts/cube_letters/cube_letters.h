@@ -40,7 +40,7 @@ inline constexpr int16_t PAGE_COUNT = 2;
 inline constexpr int32_t TICK_STEP = 20;
 inline constexpr int32_t PART_TICKS = 11 * TICK_STEP;
 
-inline constexpr long double SCENE_TIME_STEP = 0.1L;
+inline constexpr toolkit::Extended SCENE_TIME_STEP = 0.1L;
 
 // Palette entries.
 inline constexpr int16_t BACKGROUND_COLOUR = 255;
@@ -88,14 +88,14 @@ inline constexpr int SLOT_COUNT = 9;
 inline constexpr int16_t SIZE_TARGET = 17;
 inline constexpr double SHRINKING_START_SIZE = 200.0;
 inline constexpr double GROWING_START_SIZE = 0.0;
-inline constexpr long double VIEW_DISTANCE = 14.0L;
+inline constexpr toolkit::Extended VIEW_DISTANCE = 14.0L;
 inline constexpr int16_t LIGHT_Z = -4;
 inline constexpr int16_t LIGHT_LENGTH = 4;
 
 // The box: half-sizes 1 x 1 x 0.5.
-inline constexpr long double BOX_HALF_X = 1.0L;
-inline constexpr long double BOX_HALF_Y = 1.0L;
-inline constexpr long double BOX_HALF_Z = 0.5L;
+inline constexpr toolkit::Extended BOX_HALF_X = 1.0L;
+inline constexpr toolkit::Extended BOX_HALF_Y = 1.0L;
+inline constexpr toolkit::Extended BOX_HALF_Z = 0.5L;
 
 // The letter in front of its box.
 inline constexpr float LETTER_ANGLE_FACTOR = 120.0f;  // radians to angle indices, about
@@ -142,7 +142,7 @@ void SetUpLetterCubeRenderer();
 // drawPage: the box first, the letter over it.
 void DrawLetterCube(const LetterCubeRow& row);
 // Rotation from the three angles (radians), then the box's visible faces on page drawPage.
-void DrawSpinningBox(int16_t faceBase, int16_t mode, long double angleX, long double angleY,
-                     long double angleZ);
+void DrawSpinningBox(int16_t faceBase, int16_t mode, toolkit::Extended angleX,
+                     toolkit::Extended angleY, toolkit::Extended angleZ);
 
 }  // namespace cube_letters

@@ -81,8 +81,8 @@ void SetUpLetterCubeRenderer() {
   r.polygonEdges = reinterpret_cast<toolkit::EdgeEntry*>(driver::polygonEdges);
 }
 
-void DrawSpinningBox(int16_t faceBase, int16_t mode, long double angleX, long double angleY,
-                     long double angleZ) {
+void DrawSpinningBox(int16_t faceBase, int16_t mode, Extended angleX, Extended angleY,
+                     Extended angleZ) {
   toolkit::Renderer& r = letterCubeRenderer;
   toolkit::SetRotation(r, angleX, angleY, angleZ);
   toolkit::RotateAndProject(r);
@@ -115,7 +115,7 @@ void DrawLetterCube(const LetterCubeRow& row) {
   const auto letterAngleX = static_cast<int16_t>(Trunc(LETTER_ANGLE_FACTOR * angleX));
   const auto letterAngleY = static_cast<int16_t>(Trunc(-LETTER_ANGLE_FACTOR * angleY));
   const auto letterAngleZ = static_cast<int16_t>(Trunc(-LETTER_ANGLE_FACTOR * angleZ));
-  const double scale = s / static_cast<Extended>(LETTER_SCALE_DIVISOR);
+  const double scale = static_cast<double>(s / static_cast<Extended>(LETTER_SCALE_DIVISOR));
   toolkit::DrawVectorLetter(static_cast<uint8_t>(row.letter),
                             static_cast<int16_t>(row.x - row.shift), row.y, letterAngleX,
                             letterAngleY, letterAngleZ, scale, row.letterColour, drawPage,

@@ -65,7 +65,7 @@ void BuildTexture() {
 
 void RippleStripPalette() {
   const Extended t = sceneTime;
-  waveWidth = WAVE_AMPLITUDE * Cos(t / WAVE_TIME_DIVISOR) + WAVE_CENTRE;
+  waveWidth = static_cast<double>(WAVE_AMPLITUDE * Cos(t / WAVE_TIME_DIVISOR) + WAVE_CENTRE);
   const Extended w = waveWidth;
   for (int16_t i = 1; i <= RIPPLE_COUNT; ++i) {
     const auto v =

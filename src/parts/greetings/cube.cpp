@@ -40,7 +40,8 @@ void ResetWindowCube() {
   windowCube.polygonEdges = reinterpret_cast<toolkit::EdgeEntry*>(driver::polygonEdges);
 }
 
-void DrawWindowCube(long double ax, long double ay, long double az, double scale) {
+void DrawWindowCube(toolkit::Extended ax, toolkit::Extended ay, toolkit::Extended az,
+                    double scale) {
   toolkit::Renderer& r = windowCube;
   r.objectScale = scale;
   r.viewDistance = CUBE_VIEW_DISTANCE;

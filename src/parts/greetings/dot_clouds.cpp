@@ -43,10 +43,10 @@ constexpr int16_t STAR_HALF = 100;
 // the angles, in radians.
 constexpr int RING_COUNT = 20;
 constexpr int RING_DOTS = 10;
-constexpr long double RING_CIRCLE_RADIUS = 20.0L;
-constexpr long double RING_SPACING_DIVISOR = 2.3L;
-constexpr long double RING_RADIUS = 10.0L;
-constexpr long double RING_DEPTH = 15.0L;
+constexpr Extended RING_CIRCLE_RADIUS = 20.0L;
+constexpr Extended RING_SPACING_DIVISOR = 2.3L;
+constexpr Extended RING_RADIUS = 10.0L;
+constexpr Extended RING_DEPTH = 15.0L;
 
 // The title word is drawn with its top-left corner at (1, 1) in colour 1, sampled back and laid
 // out in the plane x = 1: its columns along y (centred near column 24), its rows along z.
@@ -70,8 +70,10 @@ void BuildGreetPoints() {
 
   int k = RINGS_FIRST;
   for (int j = 1; j <= RING_COUNT; ++j) {
-    const double ox = RING_CIRCLE_RADIUS * toolkit::Cos(j / RING_SPACING_DIVISOR);
-    const double oy = RING_CIRCLE_RADIUS * toolkit::Sin(j / RING_SPACING_DIVISOR);
+    const double ox =
+        static_cast<double>(RING_CIRCLE_RADIUS * toolkit::Cos(j / RING_SPACING_DIVISOR));
+    const double oy =
+        static_cast<double>(RING_CIRCLE_RADIUS * toolkit::Sin(j / RING_SPACING_DIVISOR));
     for (int m = 1; m <= RING_DOTS; ++m) {
       const Extended across = RING_RADIUS * toolkit::Cos(m);
       pointX[k] = static_cast<int16_t>(Round(across * toolkit::Cos(j) + ox));

@@ -37,9 +37,9 @@ inline constexpr int16_t SCREEN_WIDTH = 320;
 inline constexpr int16_t SCREEN_HEIGHT = 200;
 inline constexpr int16_t PAGE_COUNT = 2;
 
-inline constexpr long double TIME_STEP = 0.01L;  // greetTime per frame
-inline constexpr int16_t SCROLL_STEP = 3;        // pixels per frame
-inline constexpr int16_t SCROLL_END = 5250;      // the part returns once scrollPos reaches it
+inline constexpr toolkit::Extended TIME_STEP = 0.01L;  // greetTime per frame
+inline constexpr int16_t SCROLL_STEP = 3;              // pixels per frame
+inline constexpr int16_t SCROLL_END = 5250;            // the part returns once scrollPos reaches it
 // The cube swings in until the scroll passes this point, then drifts back to shift 0.
 inline constexpr int16_t SCROLL_TURN = 2600;
 inline constexpr int16_t CUBE_SHIFT_START = -70;
@@ -138,13 +138,13 @@ inline constexpr int16_t CUBE_COLOUR_BASE = 200;  // face f in 200 + f
 // face triangles through FillPolygon in the work buffers polygonPoints and polygonEdges.
 extern const toolkit::RendererConfig GREETINGS_CUBE_CONFIG;
 extern toolkit::Renderer windowCube;
-inline constexpr long double CUBE_VIEW_DISTANCE = 6.0L;
+inline constexpr toolkit::Extended CUBE_VIEW_DISTANCE = 6.0L;
 
 // The cube's tables, light and colours.
 void ResetWindowCube();
 // Turns the cube by the three angles (radians), then draws its visible faces at
 // (centreX, centreY) with `scale` pixels per unit on page drawPage.
-void DrawWindowCube(long double ax, long double ay, long double az, double scale);
+void DrawWindowCube(toolkit::Extended ax, toolkit::Extended ay, toolkit::Extended az, double scale);
 
 // ---------------------------------------------------------------------------------------------
 // Additive pyramid

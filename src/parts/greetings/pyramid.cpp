@@ -31,9 +31,9 @@ constexpr PyramidTriangle PYRAMID_FACES[PYRAMID_TRIANGLES] = {
 
 // The pyramid's origin swings 40 pixels about column 160 and 20 rows about pyramidY.
 constexpr int16_t ORIGIN_X = 160;
-constexpr long double SWING_X = 40.0L;
-constexpr long double SWING_Y = 20.0L;
-constexpr long double SPIN = 360.0L;  // angle indices
+constexpr Extended SWING_X = 40.0L;
+constexpr Extended SWING_Y = 20.0L;
+constexpr Extended SPIN = 360.0L;  // angle indices
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void ProjectPyramid() {
   const auto aX = static_cast<int16_t>(Trunc(SPIN * toolkit::Cos(2 * t)));
   const auto aY = static_cast<int16_t>(Trunc(SPIN * toolkit::Sin(3 * t)));
   const auto aZ = static_cast<int16_t>(Trunc(SPIN * toolkit::Cos(t + 3)));
-  const double s = 0.3L * toolkit::Cos(2 * t) + 0.7L;
+  const double s = static_cast<double>(0.3L * toolkit::Cos(2 * t) + 0.7L);
   pyramidOriginX = static_cast<int16_t>(ORIGIN_X + Trunc(SWING_X * toolkit::Cos(t)));
   pyramidOriginY = static_cast<int16_t>(pyramidY + Trunc(SWING_Y * toolkit::Sin(t)));
 

@@ -59,14 +59,14 @@ constexpr int16_t RING_COLOUR_BASE = 72;
 constexpr int16_t WORD_COLOUR_BASE = 110;
 
 // Star field placement: angle indices up to 160, origin at the screen centre.
-constexpr long double STAR_SPIN = 160.0L;
+constexpr Extended STAR_SPIN = 160.0L;
 constexpr int16_t STAR_CENTRE_X = 160, STAR_CENTRE_Y = 100;
 // Cube placement and spin.
-constexpr long double CUBE_CLOUD_SPIN = 360.0L;  // angle indices of the clouds
-constexpr long double CUBE_TURN = 3.0L;          // radians of the cube's own turns
-constexpr long double CUBE_SIZE = 30.0L;         // pixels per unit at s = 1
+constexpr Extended CUBE_CLOUD_SPIN = 360.0L;  // angle indices of the clouds
+constexpr Extended CUBE_TURN = 3.0L;          // radians of the cube's own turns
+constexpr Extended CUBE_SIZE = 30.0L;         // pixels per unit at s = 1
 // The letters wobble by up to 70 angle indices.
-constexpr long double LETTER_SPIN = 70.0L;
+constexpr Extended LETTER_SPIN = 70.0L;
 
 void SetPalette() {
   for (const PaletteColour& c : WINDOW_COLOURS)
@@ -91,7 +91,7 @@ void DrawStars(Extended t) {
   angleZ = static_cast<int16_t>(Trunc(STAR_SPIN * toolkit::Cos(2 * t)));
   centreX = STAR_CENTRE_X;
   centreY = STAR_CENTRE_Y;
-  pointScale = 0.7L * toolkit::Cos(t) + 2;
+  pointScale = static_cast<double>(0.7L * toolkit::Cos(t) + 2);
   DrawPointRange(STARS_CALL_FIRST, STARS_LAST, STAR_COLOUR_BASE, MODE_STARS);
 }
 
@@ -111,7 +111,7 @@ void DrawCubeAndClouds(Extended t) {
   centreX =
       static_cast<int16_t>(Trunc(100 * toolkit::Cos(3 * t) + 50 * toolkit::Sin(t) + cubeShiftX));
   centreY = static_cast<int16_t>(Trunc(50 * toolkit::Sin(2 * t) + 50 * toolkit::Cos(t / 2) + 100));
-  const double s = 0.4L * toolkit::Cos(2 * t) + 0.8L;
+  const double s = static_cast<double>(0.4L * toolkit::Cos(2 * t) + 0.8L);
   const double scale = Trunc(CUBE_SIZE * s);
   DrawWindowCube(CUBE_TURN * toolkit::Sin(1.2L * t), CUBE_TURN * toolkit::Sin(1.5L * t),
                  CUBE_TURN * toolkit::Cos(1.3L * t), scale);
@@ -164,7 +164,7 @@ void SetUpGreetings() {
 bool RunFrame() {
   modex::SetDisplayPage(static_cast<int16_t>(1 - drawPage));
   modex::ClearPage(0);
-  greetTime = greetTime + TIME_STEP;
+  greetTime = static_cast<double>(greetTime + TIME_STEP);
   const Extended t = greetTime;
 
   if (greetPhase == 1) DrawPyramid();

@@ -91,8 +91,8 @@ struct ScreenPoint {
 // One glyph vertex turned, divided and projected (relative to the glyph's origin).
 ScreenPoint Project(GlyphPoint v, double s, double cY, double sY, double cZ, double sZ, double cX,
                     double sX) {
-  const double x = static_cast<Extended>(v.x) / s;
-  const double y = static_cast<Extended>(v.y) / s;
+  const double x = static_cast<double>(static_cast<Extended>(v.x) / s);
+  const double y = static_cast<double>(static_cast<Extended>(v.y) / s);
   const double z = 0;
   // In the x-z plane.
   const auto x1 =
@@ -129,7 +129,7 @@ void ResetGlyphs() {
 }
 
 void AnimateGlyph(int g) {
-  glyphPhase[g] = glyphPhase[g] + GLYPH_PHASE_STEP;
+  glyphPhase[g] = static_cast<double>(glyphPhase[g] + GLYPH_PHASE_STEP);
   const Extended p = glyphPhase[g];
   switch (g) {
     case 1:
@@ -141,13 +141,15 @@ void AnimateGlyph(int g) {
     case 2:
       if (glyph2Slide && glyphOffsetX[2] > GLYPH_2_SLIDES_TO) --glyphOffsetX[2];
       glyphOffsetY[2] = GLYPH_2_Y;
-      if (glyph2Grow && glyphScale[2] > 1.0) glyphScale[2] = glyphScale[2] - GLYPH_2_GROWTH;
+      if (glyph2Grow && glyphScale[2] > 1.0)
+        glyphScale[2] = static_cast<double>(glyphScale[2] - GLYPH_2_GROWTH);
       glyphAngleX[2] = SwingAngle(Cos(p + 1));
       glyphAngleY[2] = SwingAngle(Sin(2 * p));
       glyphAngleZ[2] = SwingAngle(Sin(p / 3));
       break;
     case 3:
-      if (glyph3Grow && glyphScale[3] > 1.0) glyphScale[3] = glyphScale[3] - GLYPH_3_GROWTH;
+      if (glyph3Grow && glyphScale[3] > 1.0)
+        glyphScale[3] = static_cast<double>(glyphScale[3] - GLYPH_3_GROWTH);
       glyphAngleX[3] = SwingAngle(Cos(p));
       glyphAngleY[3] = SwingAngle(Sin(2 * p));
       glyphAngleZ[3] = SwingAngle(Cos(p / 2));

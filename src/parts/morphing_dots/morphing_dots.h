@@ -64,12 +64,13 @@ inline constexpr int16_t PANEL_LEFT = 1;
 inline constexpr int16_t PANEL_RIGHT = 99;
 
 // Clocks and timeline. The clocks are doubles; the step is an extended constant.
-inline constexpr long double CLOCK_STEP = 0.04L;
+inline constexpr toolkit::Extended CLOCK_STEP = 0.04L;
 inline constexpr int STAGE_COUNT = 9;
-inline constexpr long double STAGE_LENGTH = 10.0L;      // a stage changes when stageTime reaches it
-inline constexpr long double BUILD_WINDOW_FROM = 7.0L;  // a stage builds its shape inside
-inline constexpr long double BUILD_WINDOW_TO = 7.05L;   // (7.0, 7.05), exclusive
-inline constexpr long double LAST_STAGE_END = 30.0L;    // the part ends past this in stage 9
+inline constexpr toolkit::Extended STAGE_LENGTH =
+    10.0L;  // a stage changes when stageTime reaches it
+inline constexpr toolkit::Extended BUILD_WINDOW_FROM = 7.0L;  // a stage builds its shape inside
+inline constexpr toolkit::Extended BUILD_WINDOW_TO = 7.05L;   // (7.0, 7.05), exclusive
+inline constexpr toolkit::Extended LAST_STAGE_END = 30.0L;    // the part ends past this in stage 9
 
 // Stage 9 settles the angles and the centre here, two index units (one pixel) a frame.
 inline constexpr int16_t SETTLED_ANGLE_X = -150;
@@ -85,7 +86,7 @@ inline constexpr int16_t SCROLL_SPACING = 30;  // pixels between letter centres
 inline constexpr int16_t SCROLL_CENTRE_X = 50;
 inline constexpr int16_t SCROLL_TOP = -10;  // a letter shows while TOP < y < BOTTOM
 inline constexpr int16_t SCROLL_BOTTOM = 210;
-inline constexpr long double LETTER_SCALE = 0.6L;
+inline constexpr toolkit::Extended LETTER_SCALE = 0.6L;
 inline constexpr int16_t LETTER_DISTANCE = 70;
 inline constexpr int16_t LETTER_DEPTH = 0;
 

@@ -28,10 +28,10 @@ int16_t scrollCounter = 0;
 namespace {
 
 // Stage 9's two pairs of builds, each in a window one clock step wide.
-constexpr long double SECOND_PAIR_FROM = 15.0L;
-constexpr long double SECOND_PAIR_TO = 15.04L;
-constexpr long double THIRD_PAIR_FROM = 25.0L;
-constexpr long double THIRD_PAIR_TO = 25.04L;
+constexpr Extended SECOND_PAIR_FROM = 15.0L;
+constexpr Extended SECOND_PAIR_TO = 15.04L;
+constexpr Extended THIRD_PAIR_FROM = 25.0L;
+constexpr Extended THIRD_PAIR_TO = 25.04L;
 constexpr int16_t ANGLE_SETTLE_STEP = 2;
 
 // Letter colours: 50 +- 20 with the letter's turn.
@@ -180,8 +180,8 @@ bool RunFrame() {
   modex::ClearPage(BACKGROUND_COLOUR);
   modex::FillBlock(PANEL_LEFT, 0, PANEL_RIGHT, SCREEN_HEIGHT - 1, PANEL_COLOUR);
 
-  sceneTime = sceneTime + CLOCK_STEP;
-  stageTime = stageTime + CLOCK_STEP;
+  sceneTime = static_cast<double>(sceneTime + CLOCK_STEP);
+  stageTime = static_cast<double>(stageTime + CLOCK_STEP);
 
   if (stageTime >= STAGE_LENGTH && stage < STAGE_COUNT) {
     stageTime = 0.0;

@@ -38,7 +38,8 @@ void ResetFloor() {
 void SetFloorRamp() {
   floorLevel = 0.0;
   for (int16_t i = FLOOR_RAMP_FIRST; i <= FLOOR_RAMP_LAST; ++i) {
-    if (floorLevel < RAMP_CAP) floorLevel = floorLevel + tiltAngle / RAMP_DIVISOR;
+    if (floorLevel < RAMP_CAP)
+      floorLevel = static_cast<double>(floorLevel + tiltAngle / RAMP_DIVISOR);
     // The DAC keeps the low 6 bits: the blue shown is Trunc(floorLevel) + 17.
     modex::SetPaletteEntry(i, 0, 0, static_cast<int16_t>(Trunc(floorLevel) + FLOOR_RAMP_FIRST));
   }

@@ -39,7 +39,7 @@ inline constexpr int16_t PAGE_COUNT = 2;
 inline constexpr int16_t BYTES_PER_ROW = 80;
 inline constexpr uint16_t PAGE_BYTES = 16000;
 
-inline constexpr long double SCENE_TIME_STEP = 0.04L;
+inline constexpr toolkit::Extended SCENE_TIME_STEP = 0.04L;
 
 // The perspective distance of the floor and the tree: the eye sits at +220 on the depth axis.
 inline constexpr int16_t EYE_DISTANCE = 220;
@@ -123,7 +123,7 @@ inline constexpr int16_t MAX_BRANCHES = 160;
 inline constexpr int16_t BRANCH_SPREAD = 50;
 inline constexpr int16_t TRUNK_LENGTH = 60;
 inline constexpr int16_t TRUNK_HEADING = 90;
-inline constexpr long double TREE_PI = 3.141592L;
+inline constexpr toolkit::Extended TREE_PI = 3.141592L;
 
 // One branch of the walk, kept in the shared record buffer as a 22-byte record: three 16-bit
 // integers, then two 8-byte reals, packed.

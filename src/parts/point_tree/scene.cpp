@@ -51,13 +51,14 @@ void SetGreys() {
 }
 
 void MoveScene() {
-  sceneTime = sceneTime + SCENE_TIME_STEP;
+  sceneTime = static_cast<double>(sceneTime + SCENE_TIME_STEP);
   const Extended t = sceneTime;
   tiltAngle =
       static_cast<int16_t>(Trunc(TILT_RANGE * toolkit::Sin(t / TILT_PERIOD_DIVISOR) + TILT_RANGE));
   swayAngle = static_cast<int16_t>(Trunc(SWAY_RANGE * toolkit::Sin(t + SWAY_PHASE) + SWAY_RANGE));
   spinAngle = static_cast<int16_t>(Trunc(SPIN_RANGE * toolkit::Cos(t / SPIN_PERIOD_DIVISOR)));
-  zoom = ZOOM_RANGE * toolkit::Cos(t / ZOOM_PERIOD_DIVISOR + ZOOM_PHASE) + ZOOM_MIDDLE;
+  zoom = static_cast<double>(ZOOM_RANGE * toolkit::Cos(t / ZOOM_PERIOD_DIVISOR + ZOOM_PHASE) +
+                             ZOOM_MIDDLE);
 }
 
 }  // namespace

@@ -83,8 +83,8 @@ void GrowTree() {
     for (int j = 0; j <= limit; ++j) {
       BranchRecord b = LoadBranch(j);
       const Extended radians = b.heading * TREE_PI / DEGREES_PER_HALF_TURN;
-      b.x = b.x - toolkit::Cos(radians);
-      b.y = b.y - toolkit::Sin(radians);
+      b.x = static_cast<double>(b.x - toolkit::Cos(radians));
+      b.y = static_cast<double>(b.y - toolkit::Sin(radians));
       if (b.remaining > 0) {
         b.remaining = static_cast<int16_t>(b.remaining - 1);
       } else {

@@ -93,7 +93,7 @@ constexpr int ODD_RED_AMPLITUDE = 15, ODD_GREEN_AMPLITUDE = 10, ODD_BLUE_AMPLITU
 
 void FillWaveTable() {
   for (int k = WAVE_FIRST; k <= WAVE_FILLED_LAST; ++k) {
-    waveTable[k] = toolkit::Sin(static_cast<Extended>(k) / 10);
+    waveTable[k] = static_cast<double>(toolkit::Sin(static_cast<Extended>(k) / 10));
   }
   // 2101..2220 are never filled: the table starts as zero.
   for (int k = WAVE_FILLED_LAST + 1; k <= WAVE_LAST; ++k) waveTable[k] = 0.0;
@@ -146,8 +146,8 @@ void ApplyColourWaves() {
   const int32_t a = Trunc(WAVE_SWING * toolkit::Cos(WAVE_INNER * toolkit::Sin(t / 3) + t));
   const int32_t b = Trunc(WAVE_SWING * toolkit::Sin(WAVE_INNER * toolkit::Cos(t / 2) + t));
   // p lies in 1..5 and q in 2..8, so the lookups stay inside -120..2220.
-  const double p = 2 * toolkit::Cos(t / 3 + 1) + 3;
-  const double q = 3 * toolkit::Cos(t / 3) + 5;
+  const double p = static_cast<double>(2 * toolkit::Cos(t / 3 + 1) + 3);
+  const double q = static_cast<double>(3 * toolkit::Cos(t / 3) + 5);
   // The lookup W[offset + Trunc(10 i / divisor)]; each component takes one of two per entry.
   auto wave = [](int32_t offset, int32_t tenI, double divisor) -> Extended {
     return waveTable[offset + Trunc(toolkit::Divide(tenI, divisor))];
@@ -206,7 +206,7 @@ bool RunFrame() {
   DrawEvenRamp();
   nextPage = static_cast<int16_t>(1 - nextPage);
   showPage = static_cast<int16_t>(1 - showPage);
-  solidTime = solidTime + TIME_STEP;
+  solidTime = static_cast<double>(solidTime + TIME_STEP);
   DrawSolid();
   modex::SetActivePage(nextPage);
 

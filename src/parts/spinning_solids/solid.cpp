@@ -118,9 +118,12 @@ void DrawSolid() {
   angleZ = Store16(Trunc(ANGLE_RANGE * toolkit::Sin(t)));
 
   if (scene == 1) {
-    scaleX = PULSE_X_AMPLITUDE * toolkit::Cos(PULSE_X_RATE * t) + PULSE_X_MIDDLE;
-    scaleY = PULSE_Y_AMPLITUDE * toolkit::Sin(PULSE_Y_RATE * t) + PULSE_Y_MIDDLE;
-    scaleZ = PULSE_Z_AMPLITUDE * toolkit::Cos(PULSE_Z_RATE * t) + PULSE_Z_MIDDLE;
+    scaleX =
+        static_cast<double>(PULSE_X_AMPLITUDE * toolkit::Cos(PULSE_X_RATE * t) + PULSE_X_MIDDLE);
+    scaleY =
+        static_cast<double>(PULSE_Y_AMPLITUDE * toolkit::Sin(PULSE_Y_RATE * t) + PULSE_Y_MIDDLE);
+    scaleZ =
+        static_cast<double>(PULSE_Z_AMPLITUDE * toolkit::Cos(PULSE_Z_RATE * t) + PULSE_Z_MIDDLE);
   } else {
     scaleX = scaleY = scaleZ = STAR_SCALE;
   }

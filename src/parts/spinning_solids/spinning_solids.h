@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+#include "toolkit3d/numbers.h"
+
 namespace spinning_solids {
 
 // ---------------------------------------------------------------------------------------------
@@ -41,7 +43,7 @@ inline constexpr int16_t ORIGIN_X = 160;
 inline constexpr int16_t START_Y = 300;
 inline constexpr int16_t SLIDE_STEP = 2;  // half-rows per frame
 
-inline constexpr long double TIME_STEP = 0.01L;  // solidTime per frame
+inline constexpr toolkit::Extended TIME_STEP = 0.01L;  // solidTime per frame
 
 // Background ramps: the odd rows of the fixed ramp use 150..210 from left to right, the even
 // rows 50 + i div 4 for row 2i, i = 1..199.
