@@ -1,22 +1,47 @@
 #include "platform/clock.h"
 
 #include <cerrno>
-#include <cmath>
-#include <cstdint>
 
 namespace pc::detail {
 namespace {
 
 constexpr int64_t NANOS = 1000000000;
+// Dots per nanosecond as a fraction in lowest terms.
+constexpr int64_t DOTS_PER_NANO_NUMERATOR = 1007;
+constexpr int64_t DOTS_PER_NANO_DENOMINATOR = 40000;
+static_assert(DOT_CLOCK_HZ * DOTS_PER_NANO_DENOMINATOR == NANOS * DOTS_PER_NANO_NUMERATOR);
 // The last stretch of a wait is spun rather than slept, so that a retrace starts on time.
-constexpr long double SPIN_SECONDS = 0.0003L;
+constexpr int64_t SPIN_NANOS = 300000;
 
 int64_t Nanos(const timespec& t) { return static_cast<int64_t>(t.tv_sec) * NANOS + t.tv_nsec; }
 
+int64_t MonotonicNanos() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return Nanos(now);
+}
+
+// floor(a * b / c) for a >= 0 and b, c > 0, without overflow for b * c < 2^63.
+int64_t MultiplyDivide(int64_t a, int64_t b, int64_t c) { return a / c * b + a % c * b / c; }
+
 }  // namespace
 
+int64_t DotsFromNanos(int64_t nanos) {
+  if (nanos < 0) return -DotsFromNanos(-nanos);
+  return MultiplyDivide(nanos, DOTS_PER_NANO_NUMERATOR, DOTS_PER_NANO_DENOMINATOR);
+}
+
+int64_t NanosFromDots(int64_t dots) {
+  if (dots < 0) return -NanosFromDots(-dots);
+  return MultiplyDivide(dots, DOTS_PER_NANO_DENOMINATOR, DOTS_PER_NANO_NUMERATOR);
+}
+
+int64_t UnitsIn(int64_t dots, int64_t unitsPerSecond) {
+  return MultiplyDivide(dots, unitsPerSecond, DOT_CLOCK_HZ);
+}
+
 TimeOfDay VirtualClock::LocalTime() {
-  const auto hundredths = static_cast<uint64_t>(std::floor(now_ * 100.0L));
+  const auto hundredths = static_cast<uint64_t>(UnitsIn(now_, 100));
   TimeOfDay t;
   t.hundredths = static_cast<uint8_t>(hundredths % 100);
   t.seconds = static_cast<uint8_t>(hundredths / 100 % 60);
@@ -25,26 +50,16 @@ TimeOfDay VirtualClock::LocalTime() {
   return t;
 }
 
-void WallClock::Restart(long double start) {
-  timespec now;
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  const int64_t origin = Nanos(now) - static_cast<int64_t>(std::llround(start * NANOS));
-  origin_ = {static_cast<time_t>(origin / NANOS), static_cast<long>(origin % NANOS)};
-}
+void WallClock::Restart(int64_t start) { originNanos_ = MonotonicNanos() - NanosFromDots(start); }
 
-long double WallClock::Now() {
-  timespec now;
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<long double>(now.tv_sec - origin_.tv_sec) +
-         static_cast<long double>(now.tv_nsec - origin_.tv_nsec) * 1e-9L;
-}
+int64_t WallClock::Now() { return DotsFromNanos(MonotonicNanos() - originNanos_); }
 
-void WallClock::SleepUntil(long double t) {
-  const long double sleepTo = t - SPIN_SECONDS;
-  if (Now() < sleepTo) {
-    const int64_t until =
-        Nanos(origin_) + static_cast<int64_t>(sleepTo * static_cast<long double>(NANOS));
-    const timespec wake{static_cast<time_t>(until / NANOS), static_cast<long>(until % NANOS)};
+void WallClock::SleepUntil(int64_t t) {
+  // The first nanosecond at which Now() reaches t.
+  const int64_t until = originNanos_ + NanosFromDots(t) + 1;
+  const int64_t sleepTo = until - SPIN_NANOS;
+  if (MonotonicNanos() < sleepTo) {
+    const timespec wake{static_cast<time_t>(sleepTo / NANOS), static_cast<long>(sleepTo % NANOS)};
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &wake, nullptr) == EINTR) {
     }
   }

@@ -2,8 +2,6 @@
 // (the machine's offline renderer plays in step with the clock). A run is the same on every
 // machine and every time. An unattended run always ends: once the end part has shown for
 // UNATTENDED_END_SECONDS of machine time, the keyboard reports ESC held.
-#include <cmath>
-
 #include "platform/host.h"
 
 namespace pc::detail {
@@ -25,10 +23,9 @@ class HeadlessHost final : public Host {
   void PartBegins(const PartInfo& part, uint32_t retrace) override {
     if (!part.endPart) return;
     // The first retrace at or after UNATTENDED_END_SECONDS from now.
-    const long double deadline = clock_.Now() + UNATTENDED_END_SECONDS;
-    uint32_t n = retrace;
-    while (static_cast<long double>(n) * RETRACE_PERIOD < deadline) ++n;
-    escFrom_ = n;
+    const int64_t deadline = clock_.Now() + UNATTENDED_END_SECONDS * DOT_CLOCK_HZ;
+    const auto first = static_cast<uint32_t>((deadline + RETRACE_DOTS - 1) / RETRACE_DOTS);
+    escFrom_ = first > retrace ? first : retrace;
   }
 
   int Run(void (*entry)()) override { return RunEntry(entry); }

@@ -16,7 +16,7 @@
 namespace pc::detail {
 
 // A headless run that no key script ends holds ESC once the end part has shown this long.
-inline constexpr long double UNATTENDED_END_SECONDS = 10.0L;
+inline constexpr int64_t UNATTENDED_END_SECONDS = 10;
 
 // A sound device that pulls the mix itself (on a thread of its own).
 class AudioDevice {
@@ -73,13 +73,13 @@ bool AddRecorder(std::unique_ptr<Recorder> recorder, std::string& error);
 class OfflineAudio {
  public:
   using Sink = void (*)(const int16_t* frames, int count, int rate);
-  void Open(int rate, AudioRenderFn render, void* user, long double now);
+  void Open(int rate, AudioRenderFn render, void* user, int64_t now);
   bool IsOpen() const { return render_ != nullptr; }
   // The sound card has played everything up to machine time t; each block goes to `sink`.
-  void RenderUpTo(long double t, Sink sink);
+  void RenderUpTo(int64_t t, Sink sink);
   void Close() { render_ = nullptr; }
   // The machine time the sound started at, and the frames rendered since.
-  long double Start() const { return start_; }
+  int64_t Start() const { return start_; }
   uint64_t FramesRendered() const { return framesRendered_; }
 
  private:
@@ -87,7 +87,7 @@ class OfflineAudio {
   int rate_ = 44100;
   AudioRenderFn render_ = nullptr;
   void* user_ = nullptr;
-  long double start_ = 0;
+  int64_t start_ = 0;  // dot-clock cycles
   uint64_t framesRendered_ = 0;
   int16_t block_[BLOCK_FRAMES * 2]{};
 };

@@ -72,7 +72,7 @@ struct Seek {
   bool active = false;
   char part = 0;         // the first part at or after this letter ends the seek
   uint32_t retrace = 0;  // or this retrace does
-  detail::VirtualClock clock{0.0L};
+  detail::VirtualClock clock{0};
   // The host's sound device, opened at the mark with the music layer's render function.
   AudioRenderFn deviceRender = nullptr;
   void* deviceUser = nullptr;
@@ -190,7 +190,10 @@ void RecordRetrace(uint32_t number, bool latest) {
 
 detail::Clock& CurrentClock() { return seek.active ? seek.clock : host->HostClock(); }
 
-long double Now() { return CurrentClock().Now(); }
+// Machine time in dot-clock cycles.
+int64_t Now() { return CurrentClock().Now(); }
+
+int64_t RetraceTime(uint32_t number) { return static_cast<int64_t>(number) * RETRACE_DOTS; }
 
 void RenderSilence(int16_t* frames, int count, void*) {
   std::fill(frames, frames + 2 * count, int16_t{0});
@@ -204,7 +207,7 @@ void KeepSeekAudio(const int16_t* frames, int count, int /*rate*/) {
   }
 }
 
-void SleepUntil(long double t) {
+void SleepUntil(int64_t t) {
   CurrentClock().SleepUntil(t);
   offlineAudio.RenderUpTo(Now(), seek.active ? KeepSeekAudio : RecordAudio);
 }
@@ -212,14 +215,13 @@ void SleepUntil(long double t) {
 // The mark is reached; the first retrace shown will be lastRetrace + 1.
 void EndSeek() {
   seek.active = false;
-  const long double now = seek.clock.Now();
+  const int64_t now = seek.clock.Now();
   host->HostClock().Restart(now);
   // The recordings' sound starts with the sample that plays when the retrace period before the
   // first retrace shown begins, as a whole run's starts with the one at time 0.
   if (offlineAudio.IsOpen()) {
-    const long double origin = static_cast<long double>(lastRetrace) * RETRACE_PERIOD;
-    const auto first = static_cast<int64_t>(
-        std::floor((origin - offlineAudio.Start()) * static_cast<long double>(audioRate)));
+    const int64_t sinceOpen = RetraceTime(lastRetrace) - offlineAudio.Start();
+    const int64_t first = sinceOpen > 0 ? detail::UnitsIn(sinceOpen, audioRate) : 0;
     const auto rendered = static_cast<int64_t>(offlineAudio.FramesRendered());
     const int64_t kept = static_cast<int64_t>(seek.tail.size() / 2);
     const int64_t from = std::clamp<int64_t>(first, rendered - kept, rendered);
@@ -243,22 +245,17 @@ void EndSeek() {
   progress.SeekEnded(lastRetrace);
 }
 
-long double RetraceTime(uint32_t number) {
-  return static_cast<long double>(number) * RETRACE_PERIOD;
-}
-
 // The latest retrace that has begun by machine time `now` (0 before the first).
-uint32_t RetraceAt(long double now) {
-  uint32_t n = lastRetrace;
-  while (RetraceTime(n + 1) <= now) ++n;
-  return n;
+uint32_t RetraceAt(int64_t now) {
+  const auto n = static_cast<uint32_t>(now / RETRACE_DOTS);
+  return n > lastRetrace ? n : lastRetrace;
 }
 
 // The end of the vertical retrace in progress at `now`, or 0 when none is.
-long double RetraceInProgressEnd(long double now) {
+int64_t RetraceInProgressEnd(int64_t now) {
   const uint32_t n = RetraceAt(now);
-  const long double end = RetraceTime(n) + RETRACE_LENGTH;
-  return n >= 1 && now < end ? end : 0.0L;
+  const int64_t end = RetraceTime(n) + RETRACE_PULSE_DOTS;
+  return n >= 1 && now < end ? end : 0;
 }
 
 void ProcessRetraces(uint32_t upTo) {
@@ -274,7 +271,7 @@ void ProcessRetraces(uint32_t upTo) {
     if (latest) host->DeliverHostKeys(number);
     TakeDeviceAudio();
     if (!seek.active) RecordRetrace(number, latest);
-    progress.Retrace(number, Now());
+    progress.Retrace(number, static_cast<double>(Now()) / DOT_CLOCK_HZ);
   }
 }
 
@@ -471,16 +468,20 @@ std::vector<std::unique_ptr<Recorder>> MakeRecorders(const HostOptions& options)
 // ---------------------------------------------------------------------------------------------
 // Time
 
-long double MachineTime() { return Now(); }
+int64_t MachineDots() { return Now(); }
+
+double MachineTime() { return static_cast<double>(Now()) / DOT_CLOCK_HZ; }
 
 uint32_t RetraceCount() { return lastRetrace; }
 
-uint32_t BiosTicks() { return static_cast<uint32_t>(std::floor(Now() * PIT_HZ / TICK_DIVISOR)); }
+uint32_t BiosTicks() {
+  return static_cast<uint32_t>(detail::UnitsIn(Now(), PIT_CLOCK_HZ) / TICK_DIVISOR_COUNT);
+}
 
-bool InVerticalRetrace() { return RetraceInProgressEnd(Now()) != 0.0L; }
+bool InVerticalRetrace() { return RetraceInProgressEnd(Now()) != 0; }
 
 void WaitRetraceEnd() {
-  if (const long double end = RetraceInProgressEnd(Now()); end != 0.0L) SleepUntil(end);
+  if (const int64_t end = RetraceInProgressEnd(Now()); end != 0) SleepUntil(end);
 }
 
 void WaitRetraceStart() {

@@ -78,17 +78,28 @@ void PartBegins(const PartInfo& part);
 // ---------------------------------------------------------------------------------------------
 // Time
 
-// One frame of the VGA's 400-line timing: 800 dots x 449 lines at 25.175 MHz (70.086 Hz).
-inline constexpr long double RETRACE_PERIOD = 800.0L * 449.0L / 25175000.0L;
+// The machine counts time in cycles of the VGA's dot clock (25.175 MHz), so that every time it
+// derives (retraces, BIOS ticks, audio frames, the time of day) is exact integer arithmetic, the
+// same in every build.
+inline constexpr int64_t DOT_CLOCK_HZ = 25175000;
+// One frame of the VGA's 400-line timing: 800 dots x 449 lines (70.086 Hz).
+inline constexpr int64_t RETRACE_DOTS = 800 * 449;
 // The vertical retrace pulse: 2 lines.
-inline constexpr long double RETRACE_LENGTH = 2.0L * 800.0L / 25175000.0L;
+inline constexpr int64_t RETRACE_PULSE_DOTS = 2 * 800;
 // The PIT input clock and the BIOS tick divisor.
-inline constexpr long double PIT_HZ = 1193182.0L;
-inline constexpr long double TICK_DIVISOR = 65536.0L;
+inline constexpr int64_t PIT_CLOCK_HZ = 1193182;
+inline constexpr int64_t TICK_DIVISOR_COUNT = 65536;
 
-long double MachineTime();  // seconds since program start
-uint32_t RetraceCount();    // retraces since program start (the first one is number 1)
-uint32_t BiosTicks();  // the BIOS tick counter at 0040:006Ch; monotonic, never wraps at midnight
+// The same in seconds and as real numbers, for readers and tests.
+inline constexpr double RETRACE_PERIOD = static_cast<double>(RETRACE_DOTS) / DOT_CLOCK_HZ;
+inline constexpr double RETRACE_LENGTH = static_cast<double>(RETRACE_PULSE_DOTS) / DOT_CLOCK_HZ;
+inline constexpr double PIT_HZ = PIT_CLOCK_HZ;
+inline constexpr double TICK_DIVISOR = TICK_DIVISOR_COUNT;
+
+int64_t MachineDots();    // dot-clock cycles since program start
+double MachineTime();     // seconds since program start
+uint32_t RetraceCount();  // retraces since program start (the first one is number 1)
+uint32_t BiosTicks();     // the BIOS tick counter at 0040:006Ch; monotonic, never wraps at midnight
 bool InVerticalRetrace();  // bit 3 of input status 1 (3DAh)
 void WaitRetraceEnd();     // returns when no vertical retrace is in progress
 void WaitRetraceStart();   // returns at the start of the next vertical retrace

@@ -31,9 +31,9 @@ void Progress::Start(bool recording, bool seeking, uint32_t seekTo) {
   seekTo_ = seekTo;
 }
 
-std::string Progress::Line(bool seeking, char part, long double machineTime, double speed,
+std::string Progress::Line(bool seeking, char part, double machineTime, double speed,
                            uint32_t retrace, uint32_t seekTo) {
-  const auto tenths = static_cast<long long>(std::floor(machineTime * 10.0L));
+  const auto tenths = static_cast<long long>(std::floor(machineTime * 10.0));
   char text[160];
   int n = std::snprintf(text, sizeof text,
                         "%s: part %c, %lld:%02lld.%lld (retrace %u), %.0fx real time",
@@ -49,7 +49,7 @@ std::string Progress::Line(bool seeking, char part, long double machineTime, dou
   return line;
 }
 
-void Progress::Retrace(uint32_t number, long double machineTime) {
+void Progress::Retrace(uint32_t number, double machineTime) {
   if (!Active()) return;
   if (!started_) {
     started_ = true;
@@ -66,7 +66,7 @@ void Progress::Retrace(uint32_t number, long double machineTime) {
   lastDrawNanos_ = elapsed;
   const int64_t speedNanos = std::max<int64_t>(Since(speedWall_), 1);
   const double speed = static_cast<double>((machineTime - speedMachine_) /
-                                           (static_cast<long double>(speedNanos) / NANOS));
+                                           (static_cast<double>(speedNanos) / NANOS));
   const std::string line = Line(seeking_, part_, machineTime, speed, number, seekTo_);
   std::fprintf(stderr, "\r%s\033[K", line.c_str());
   std::fflush(stderr);

@@ -17,7 +17,7 @@ class Progress {
   // (0 when it ends at a part, or there is no seek); `seeking`: whether the run starts unseen.
   void Start(bool recording, bool seeking, uint32_t seekTo);
   void PartBegins(char letter) { part_ = letter; }
-  void Retrace(uint32_t number, long double machineTime);
+  void Retrace(uint32_t number, double machineTime);
   // The seek is over at this retrace; a run that records nothing headless has no more to show.
   void SeekEnded(uint32_t retrace);
   // Something else is about to be written to the terminal: the line makes room.
@@ -26,7 +26,7 @@ class Progress {
   void Finish();
 
   // The line for the given state (without terminal controls); for tests.
-  static std::string Line(bool seeking, char part, long double machineTime, double speed,
+  static std::string Line(bool seeking, char part, double machineTime, double speed,
                           uint32_t retrace, uint32_t seekTo);
 
  private:
@@ -41,7 +41,7 @@ class Progress {
   timespec startWall_{};
   bool speedFrom_ = false;
   timespec speedWall_{};
-  long double speedMachine_ = 0;
+  double speedMachine_ = 0;
   int64_t lastDrawNanos_ = 0;
   bool drawn_ = false;
 };
