@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <string>
 
 #include "driver/demo_main.h"
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
       "--input", input,
       "At retrace R the keyboard controller delivers byte B (R:B[,R:B...], decimal or 0x hex)");
   app.add_option("--hold-esc-from", holdEscFrom, "From retrace R on, the keyboard reports ESC held")
-      ->check(CLI::PositiveNumber);
+      ->check(CLI::Range(1u, std::numeric_limits<unsigned>::max()));
   app.add_option("--trace", options.tracePath,
                  "Write a JSON Lines trace of the parts and the exit");
   app.add_option("--dump-frames", options.dumpDir,

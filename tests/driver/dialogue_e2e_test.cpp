@@ -108,15 +108,27 @@ TEST(DialogueEndToEnd, FullDiskEndsWithError101) {
   EXPECT_EQ(result.out.find("Sound Blaster"), std::string::npos);
 }
 
-TEST(CommandLine, BadOptionIsOneLineAndExitCode2) {
+class BadOption : public ::testing::TestWithParam<const char*> {};
+
+// A bad option is one short line on standard error, exit code 2, and no dialogue.
+TEST_P(BadOption, IsOneShortLineAndExitCode2) {
   TempDir dir;
-  const auto result = RunDemo(dir, "--no-such-option", "");
+  const auto result = RunDemo(dir, GetParam(), "n\n");
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_EQ(CountOccurrences(result.err, "\n"), 1) << result.err;
-  EXPECT_TRUE(result.out.empty());
-  EXPECT_EQ(RunDemo(dir, "--headless --input 5", "").exitCode, 2);
-  EXPECT_EQ(RunDemo(dir, "--headless --dump-at 3-1 --dump-frames x", "").exitCode, 2);
+  EXPECT_LE(result.err.size(), 120u) << result.err;
+  EXPECT_TRUE(result.out.empty()) << result.out;
+  EXPECT_FALSE(std::filesystem::exists(dir / "swaps3m"));
 }
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, BadOption,
+                         ::testing::Values("--no-such-option", "--headless extra",
+                                           "--headless --input 5", "--headless --input 5:256",
+                                           "--headless --dump-at 3-1 --dump-frames x",
+                                           "--headless --dump-at 5", "--headless --hold-esc-from 0",
+                                           "--headless --hold-esc-from -3",
+                                           "--headless --hold-esc-from abc", "--scale 0",
+                                           "--headless --start-at I", "--headless --video x.avi"));
 
 TEST(CommandLine, HelpAndVersion) {
   TempDir dir;
