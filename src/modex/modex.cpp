@@ -463,6 +463,21 @@ void DrawString(const uint8_t* text, int16_t maxLength, int16_t x, int16_t y, ui
 void DrawBitmapTransparent(const uint8_t* bitmap, int16_t x, int16_t y, int16_t width,
                            int16_t height) {
   if (width <= 0 || height <= 0) return;
+  // On the page and without wrapping round the 64 KB window every pixel has a byte of its own,
+  // so the order of the writes does not matter: row by row, all planes in one pass. The map mask
+  // ends on the last pass's plane, as below.
+  const uint32_t lastAddress = modeX.activeBase +
+                               static_cast<uint32_t>(y + height - 1) * modeX.bytesPerRow +
+                               static_cast<uint32_t>(x + width - 1) / 4;
+  if (x >= 0 && y >= 0 && width <= 4 * modeX.bytesPerRow && lastAddress < VIDEO_WINDOW) {
+    for (int j = 0; j < height; ++j) {
+      vga::WritePixelsTransparent(PixelAddress(0, static_cast<int16_t>(y + j)),
+                                  static_cast<uint32_t>(x), bitmap + j * width,
+                                  static_cast<uint32_t>(width));
+    }
+    SetMapMask(static_cast<uint8_t>(1u << ((x + 3) & 3)));
+    return;
+  }
   // Plane by plane, row by row, each row's pixels of the plane in ascending x.
   for (int pass = 0; pass < 4; ++pass) {
     SetMapMask(static_cast<uint8_t>(1u << ((x + pass) & 3)));

@@ -383,6 +383,37 @@ void WriteMemoryTransparent(uint16_t offset, const uint8_t* values, uint32_t str
   }
 }
 
+void WritePixelsTransparent(uint16_t row, uint32_t x, const uint8_t* values, uint32_t count) {
+  if (!detail::DirectWrites()) {
+    const uint32_t writeMask = card.writeMask;
+    for (uint32_t k = 0; k < count; ++k) {
+      if (values[k] == 0) continue;
+      card.writeMask = detail::PLANE_MASK_EXPANSION[1u << ((x + k) & 3)];
+      WriteMemory(static_cast<uint16_t>(row + ((x + k) >> 2)), values[k]);
+    }
+    card.writeMask = writeMask;
+    return;
+  }
+  // Pixel x + k of the row is byte 4 * row + x + k of the interleaved planes: the row is one run
+  // of bytes, copied eight at a time where the values are not 0.
+  uint8_t* at = card.memory + 4u * row + x;
+  constexpr uint64_t LOW7 = UINT64_C(0x7F7F7F7F7F7F7F7F);
+  uint32_t k = 0;
+  for (; k + 8 <= count; k += 8) {
+    uint64_t v, old;
+    std::memcpy(&v, values + k, 8);
+    std::memcpy(&old, at + k, 8);
+    // Top bit of each byte: set where the value is not 0; then the whole byte.
+    const uint64_t nonZero = (((v & LOW7) + LOW7) | v) & ~LOW7;
+    const uint64_t take = (nonZero >> 7) * 0xFF;
+    old = (v & take) | (old & ~take);
+    std::memcpy(at + k, &old, 8);
+  }
+  for (; k < count; ++k) {
+    if (values[k] != 0) at[k] = values[k];
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Video BIOS
 

@@ -265,6 +265,11 @@ inline void FillSpan(uint16_t left, uint8_t leftMask, uint16_t right, uint8_t ri
 // where that value is not 0. One row of one plane of a transparent bitmap.
 void WriteMemoryTransparent(uint16_t offset, const uint8_t* values, uint32_t stride,
                             uint32_t count);
+// Unchained pixels x .. x + count - 1 of the row at byte address `row`: for each k in order
+// where values[k] is not 0, WriteMemory(row + (x + k) / 4, values[k]) with the map mask on plane
+// (x + k) mod 4 alone. The map mask register itself is left as it was. The caller keeps
+// row + (x + count - 1) / 4 below 65536. A whole row of a transparent bitmap in one pass.
+void WritePixelsTransparent(uint16_t row, uint32_t x, const uint8_t* values, uint32_t count);
 
 // ---------------------------------------------------------------------------------------------
 // Video BIOS (int 10h)

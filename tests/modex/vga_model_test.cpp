@@ -261,9 +261,9 @@ TEST_F(StringOperationTest, FillAndCopyEqualTheirByteLoops) {
   }
 }
 
-// The span, the transparent row and the addition leave memory, latches and registers as their
+// The span, the transparent rows and the addition leave memory, latches and registers as their
 // steps do, in every card state: straight to the planes or through the general write.
-TEST_F(StringOperationTest, SpanTransparentRowAndAdditionEqualTheirSteps) {
+TEST_F(StringOperationTest, SpanTransparentRowsAndAdditionEqualTheirSteps) {
   // Random bytes around both ends of the window (the cases stay there or wrap through it).
   std::mt19937 random(4242);
   std::vector<uint8_t> initial(4 * 65536, 0);
@@ -311,6 +311,11 @@ TEST_F(StringOperationTest, SpanTransparentRowAndAdditionEqualTheirSteps) {
     uint32_t stride, count;
   };
   const RowCase rows[] = {{100, 4, 90}, {65520, 1, 40}, {300, 3, 1}, {500, 2, 0}};
+  struct PixelCase {
+    uint16_t row;
+    uint32_t x, count;
+  };
+  const PixelCase pixelRows[] = {{100, 3, 37}, {64000, 5, 300}, {300, 0, 8}, {500, 2, 0}};
   struct AddCase {
     uint16_t offset;
     uint32_t count;
@@ -352,6 +357,23 @@ TEST_F(StringOperationTest, SpanTransparentRowAndAdditionEqualTheirSteps) {
         const uint8_t v = bitmap[k * c.stride];
         if (v != 0) vga::WriteMemory(static_cast<uint16_t>(c.offset + k), v);
       }
+      ASSERT_TRUE(state() == fast);
+    }
+    for (const PixelCase& c : pixelRows) {
+      SCOPED_TRACE(testing::Message() << "pixels at " << c.row << " x " << c.x << " n " << c.count);
+      prepare(s);
+      vga::WritePixelsTransparent(c.row, c.x, bitmap.data(), c.count);
+      const auto fast = state();
+      prepare(s);
+      const uint8_t index = vga::In8(vga::PORT_SEQUENCER_INDEX);
+      for (uint32_t k = 0; k < c.count; ++k) {
+        if (bitmap[k] == 0) continue;
+        SetMapMask(static_cast<uint8_t>(1u << ((c.x + k) & 3)));
+        vga::WriteMemory(static_cast<uint16_t>(c.row + (c.x + k) / 4), bitmap[k]);
+      }
+      // The call leaves the map mask and the sequencer index as it found them.
+      SetMapMask(s.mapMask);
+      vga::Out8(vga::PORT_SEQUENCER_INDEX, index);
       ASSERT_TRUE(state() == fast);
     }
     for (const AddCase& c : additions) {
