@@ -120,14 +120,6 @@ void ShowStart() {
   WaitUntilRetrace();
 }
 
-// x1..x2 (x1 <= x2) on the row starting at byte address `row`: one byte column, or the left
-// edge byte, the whole bytes between, the right edge byte.
-inline void Span(uint16_t row, int16_t x1, int16_t x2, uint8_t colour) {
-  const uint16_t left = static_cast<uint16_t>(row + (static_cast<uint16_t>(x1) >> 2));
-  const uint16_t right = static_cast<uint16_t>(row + (static_cast<uint16_t>(x2) >> 2));
-  vga::FillSpan(left, LEFT_EDGE_MASK[x1 & 3], right, RIGHT_EDGE_MASK[x2 & 3], colour);
-}
-
 // The byte columns of x = first, first + 4, ... (`count` of them, fewer than 16384): the 16-bit
 // x / 4 goes up by one each time except where x passes a multiple of 65536, so they make at most
 // two runs of consecutive columns. Calls run(column, k, n) for the n columns from the k-th on.
@@ -141,11 +133,6 @@ void ForEachColumnRun(int first, int count, Run run) {
     run(static_cast<uint16_t>(static_cast<uint16_t>(first + 4 * before) >> 2), before,
         count - before);
   }
-}
-
-inline void OrderedSpan(int16_t x1, int16_t y, int16_t x2, uint8_t colour) {
-  if (!(x1 < x2)) std::swap(x1, x2);
-  Span(RowAddress(modeX.activeBase, y), x1, x2, colour);
 }
 
 }  // namespace
@@ -342,24 +329,18 @@ void FillBlock(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t colour) {
   }
 }
 
-void HLine200(int16_t x1, int16_t y, int16_t x2, int16_t, uint8_t colour) {
-  if (static_cast<uint16_t>(y) > 199) return;
-  OrderedSpan(x1, y, x2, colour);
-}
-
-void HLine400(int16_t x1, int16_t y, int16_t x2, int16_t, uint8_t colour) {
-  if (static_cast<uint16_t>(y) > 399) return;
-  OrderedSpan(x1, y, x2, colour);
-}
-
 void FillRow(int16_t, int16_t y, int16_t, int16_t, uint8_t colour) {
-  Span(RowAddress(modeX.activeBase, y), 0, 319, colour);
+  SpanAt(RowAddress(modeX.activeBase, y), 0, 319, colour);
 }
 
 void AddHLine200(int16_t x1, int16_t y, int16_t x2, int16_t, uint8_t colour) {
   if (static_cast<uint16_t>(y) > 199) return;
   if (!(x1 < x2)) std::swap(x1, x2);
   const uint16_t row = RowAddress(modeX.activeBase, y);
+  if (x1 >= 0 && row + (static_cast<uint32_t>(x2) >> 2) < VIDEO_WINDOW) {
+    vga::AddSpan(row, static_cast<uint32_t>(x1), static_cast<uint32_t>(x2), colour);
+    return;
+  }
   // Plane by plane: read map and map mask on the same plane, then read-add-write each pixel.
   for (int plane = 0; plane < 4; ++plane) {
     int first = x1 + ((plane - x1) & 3);

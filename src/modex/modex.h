@@ -8,6 +8,9 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+
+#include "modex/vga.h"
 
 namespace modex {
 
@@ -105,9 +108,29 @@ void PutPixelClipped(int16_t x, int16_t y, uint8_t colour);  // 0..319 x 0..399 
 uint8_t GetPixel(int16_t x, int16_t y);
 void FillBlock(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t colour);
 void DrawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t colour);
+// x1..x2 (x1 <= x2) on the row starting at byte address `row`: the left edge byte, the whole
+// bytes between and the right edge byte, or the one byte they share. The fillers draw a span per
+// row, so this and the two span routines below are inline.
+inline void SpanAt(uint16_t row, int16_t x1, int16_t x2, uint8_t colour) {
+  const auto left = static_cast<uint16_t>(row + (static_cast<uint16_t>(x1) >> 2));
+  const auto right = static_cast<uint16_t>(row + (static_cast<uint16_t>(x2) >> 2));
+  vga::FillSpan(left, LEFT_EDGE_MASK[x1 & 3], right, RIGHT_EDGE_MASK[x2 & 3], colour);
+}
+// x1..x2 in either order on row y of the active page (16-bit address arithmetic).
+inline void OrderedSpan(int16_t x1, int16_t y, int16_t x2, uint8_t colour) {
+  if (!(x1 < x2)) std::swap(x1, x2);
+  SpanAt(static_cast<uint16_t>(modeX.activeBase + static_cast<uint16_t>(y) * modeX.bytesPerRow), x1,
+         x2, colour);
+}
 // Spans: x1..x2 on row y (x2 may come first); y2 is not used.
-void HLine200(int16_t x1, int16_t y, int16_t x2, int16_t y2, uint8_t colour);     // y <= 199
-void HLine400(int16_t x1, int16_t y, int16_t x2, int16_t y2, uint8_t colour);     // y <= 399
+inline void HLine200(int16_t x1, int16_t y, int16_t x2, int16_t, uint8_t colour) {  // y <= 199
+  if (static_cast<uint16_t>(y) > 199) return;
+  OrderedSpan(x1, y, x2, colour);
+}
+inline void HLine400(int16_t x1, int16_t y, int16_t x2, int16_t, uint8_t colour) {  // y <= 399
+  if (static_cast<uint16_t>(y) > 399) return;
+  OrderedSpan(x1, y, x2, colour);
+}
 void FillRow(int16_t x1, int16_t y, int16_t x2, int16_t y2, uint8_t colour);      // x 0..319
 void AddHLine200(int16_t x1, int16_t y, int16_t x2, int16_t y2, uint8_t colour);  // += colour
 // DAC entry `index` := red, green, blue (the low 6 bits of each show).

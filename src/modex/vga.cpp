@@ -414,6 +414,47 @@ void WritePixelsTransparent(uint16_t row, uint32_t x, const uint8_t* values, uin
   }
 }
 
+void AddSpan(uint16_t row, uint32_t x1, uint32_t x2, uint8_t value) {
+  const auto selectPlane = [](uint32_t plane) {
+    Out16(PORT_GRAPHICS_INDEX, static_cast<uint16_t>(GC_READ_MAP | plane << 8));
+    Out16(PORT_SEQUENCER_INDEX, static_cast<uint16_t>(SEQ_MAP_MASK | (1u << plane) << 8));
+  };
+  uint32_t lastPlane = 0;
+  for (uint32_t plane = 0; plane < 4; ++plane) {
+    if (x1 + ((plane - x1) & 3) <= x2) lastPlane = plane;
+  }
+  if (!detail::DirectWrites()) {
+    for (uint32_t plane = 0; plane < 4; ++plane) {
+      const uint32_t first = x1 + ((plane - x1) & 3);
+      if (first > x2) continue;
+      selectPlane(plane);
+      AddMemory(static_cast<uint16_t>(row + first / 4), value, (x2 - first) / 4 + 1);
+    }
+    return;
+  }
+  // Each pixel is read and written once, and in the interleaved planes the pixels x1..x2 are one
+  // run of bytes: add to all of them, eight at a time.
+  uint8_t* at = card.memory + 4u * row;
+  constexpr uint64_t LOW7 = UINT64_C(0x7F7F7F7F7F7F7F7F);
+  const uint64_t add = value * UINT64_C(0x0101010101010101);
+  uint32_t x = x1;
+  for (; x + 8 <= x2 + 1; x += 8) {
+    uint64_t bytes;
+    std::memcpy(&bytes, at + x, 8);
+    bytes = ((bytes & LOW7) + (add & LOW7)) ^ ((bytes ^ add) & ~LOW7);
+    std::memcpy(at + x, &bytes, 8);
+  }
+  for (; x <= x2; ++x) at[x] = static_cast<uint8_t>(at[x] + value);
+  // The last read was of the last plane's last pixel: its byte then still lacked the value, the
+  // other planes' bytes were as they are now (added where they lie in the span, else untouched).
+  const uint32_t lastX = x2 - ((x2 - lastPlane) & 3);
+  uint8_t latches[4];
+  std::memcpy(latches, at + (lastX & ~3u), 4);
+  latches[lastPlane] = static_cast<uint8_t>(latches[lastPlane] - value);
+  std::memcpy(&card.latches, latches, 4);
+  selectPlane(lastPlane);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Video BIOS
 

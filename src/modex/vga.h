@@ -270,6 +270,11 @@ void WriteMemoryTransparent(uint16_t offset, const uint8_t* values, uint32_t str
 // (x + k) mod 4 alone. The map mask register itself is left as it was. The caller keeps
 // row + (x + count - 1) / 4 below 65536. A whole row of a transparent bitmap in one pass.
 void WritePixelsTransparent(uint16_t row, uint32_t x, const uint8_t* values, uint32_t count);
+// The additive span plane by plane, with the effect of its steps: for each plane p = 0..3 that
+// has a pixel x (x1 <= x <= x2, x mod 4 = p), read map p and map mask 1 << p (Out16 to the
+// graphics controller, then to the sequencer), then AddMemory over that plane's pixels, at byte
+// addresses row + x / 4 in ascending x. The caller keeps x1 <= x2 and row + x2 / 4 below 65536.
+void AddSpan(uint16_t row, uint32_t x1, uint32_t x2, uint8_t value);
 
 // ---------------------------------------------------------------------------------------------
 // Video BIOS (int 10h)

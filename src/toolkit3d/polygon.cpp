@@ -46,12 +46,6 @@ void StartEdge(Side& side, const PolygonPoint* points, uint16_t from, uint16_t t
   side.slope = rows == 0 ? 0 : Divide32(Add32(ToFixed(points[to].x), -side.x), rows);
 }
 
-// Pixels l..r (0 <= l <= r <= 319) of the row starting at byte address `row`.
-void FillSpan(uint16_t row, int16_t l, int16_t r, uint8_t colour) {
-  vga::FillSpan(static_cast<uint16_t>(row + (l >> 2)), modex::LEFT_EDGE_MASK[l & 3],
-                static_cast<uint16_t>(row + (r >> 2)), modex::RIGHT_EDGE_MASK[r & 3], colour);
-}
-
 }  // namespace
 
 void FillPolygon(uint16_t count, const PolygonPoint* points, uint16_t pageOffset, uint8_t colour,
@@ -124,7 +118,7 @@ void FillPolygon(uint16_t count, const PolygonPoint* points, uint16_t pageOffset
     if (b == EDGE_EMPTY) continue;
     const int16_t l = a < b ? a : b;
     const int16_t r = a < b ? b : a;
-    FillSpan(static_cast<uint16_t>(pageOffset + POLYGON_BYTES_PER_ROW * row), l, r, colour);
+    modex::SpanAt(static_cast<uint16_t>(pageOffset + POLYGON_BYTES_PER_ROW * row), l, r, colour);
   }
 }
 

@@ -34,9 +34,13 @@ class SteppedQuotient {
         negative_ ? 0u - static_cast<uint32_t>(signedFactor) : static_cast<uint32_t>(signedFactor);
     stepQuotient_ = magnitude / divisor;
     stepRemainder_ = magnitude % divisor;
-    const uint32_t product = magnitude * firstFactor;
-    quotient_ = product / divisor;
-    remainder_ = product % divisor;
+    if (firstFactor == 0) {
+      quotient_ = remainder_ = 0;
+    } else {
+      const uint32_t product = magnitude * firstFactor;
+      quotient_ = product / divisor;
+      remainder_ = product % divisor;
+    }
   }
   // T(a1, a2, b) for the current a2, wrapped to 16 bits.
   int16_t Value() const {
@@ -64,7 +68,7 @@ class SteppedQuotient {
 // part is exactly the quotient.
 class ExactDivisor {
  public:
-  explicit ExactDivisor(uint32_t d) : reciprocal_((UINT64_C(0xFFFFFFFF) / d) + 1) {}
+  explicit ExactDivisor(uint32_t d) : reciprocal_(uint64_t{0xFFFFFFFFu / d} + 1) {}
   uint32_t Divide(uint32_t n) const { return static_cast<uint32_t>((n * reciprocal_) >> 32); }
 
  private:

@@ -321,6 +321,12 @@ TEST_F(StringOperationTest, SpanTransparentRowsAndAdditionEqualTheirSteps) {
     uint32_t count;
   };
   const AddCase additions[] = {{100, 40}, {65530, 12}, {300, 1}, {0, 0}};
+  struct AddSpanCase {
+    uint16_t row;
+    uint32_t x1, x2;
+  };
+  const AddSpanCase addSpans[] = {{100, 3, 40}, {200, 6, 8},     {300, 5, 5},
+                                  {400, 2, 3},  {64000, 0, 319}, {500, 4, 14}};
 
   for (const CardState& s : states) {
     SCOPED_TRACE(testing::Message() << "chain-4 " << s.chain4 << " map mask " << int(s.mapMask)
@@ -374,6 +380,25 @@ TEST_F(StringOperationTest, SpanTransparentRowsAndAdditionEqualTheirSteps) {
       // The call leaves the map mask and the sequencer index as it found them.
       SetMapMask(s.mapMask);
       vga::Out8(vga::PORT_SEQUENCER_INDEX, index);
+      ASSERT_TRUE(state() == fast);
+    }
+    for (const AddSpanCase& c : addSpans) {
+      SCOPED_TRACE(testing::Message()
+                   << "additive span at " << c.row << " x " << c.x1 << ".." << c.x2);
+      prepare(s);
+      vga::AddSpan(c.row, c.x1, c.x2, 0xC7);
+      const auto fast = state();
+      prepare(s);
+      for (uint32_t plane = 0; plane < 4; ++plane) {
+        const uint32_t first = c.x1 + (plane + 4 - c.x1 % 4) % 4;
+        if (first > c.x2) continue;  // a plane without a pixel is not selected
+        SetReadMap(static_cast<uint8_t>(plane));
+        SetMapMask(static_cast<uint8_t>(1u << plane));
+        for (uint32_t x = first; x <= c.x2; x += 4) {
+          const auto a = static_cast<uint16_t>(c.row + x / 4);
+          vga::WriteMemory(a, static_cast<uint8_t>(vga::ReadMemory(a) + 0xC7));
+        }
+      }
       ASSERT_TRUE(state() == fast);
     }
     for (const AddCase& c : additions) {
