@@ -2,6 +2,7 @@
 // files and heap, the run-time's error exit, the stop flag. The host underneath supplies the
 // clock, the console, keys, the display and maybe a sound device; the machine feeds the
 // recorders from its one scan-out and its one mix.
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -454,12 +455,55 @@ bool AddRecorder(std::unique_ptr<Recorder> recorder, std::string& error) {
   return true;
 }
 
+namespace {
+
+// A recorder that could not be made: its Open reports why, so the run is refused before the
+// dialogue like any other output that cannot be opened.
+class UnavailableRecorder final : public Recorder {
+ public:
+  explicit UnavailableRecorder(std::string reason) : reason_(std::move(reason)) {}
+  bool Open(std::string& error) override {
+    error = reason_;
+    return false;
+  }
+  bool Finish(std::string&) override { return true; }
+
+ private:
+  std::string reason_;
+};
+
+constexpr const char* VIDEO_WRITER_LIBRARY = "libdemo_video.so";
+
+// The video writer from its shared object beside the executable (or on the library path). The
+// object stays loaded until the process ends, so the writer's code outlives every writer.
+std::unique_ptr<Recorder> LoadVideoWriter(const std::string& path) {
+  std::string reason = "--video " + path + ": cannot load the video writer";
+  void* library = nullptr;
+  char self[4096];
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (length > 0) {
+    std::string beside(self, static_cast<std::size_t>(length));
+    beside = beside.substr(0, beside.find_last_of('/') + 1) + VIDEO_WRITER_LIBRARY;
+    library = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL);
+  }
+  if (!library) library = dlopen(VIDEO_WRITER_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    const char* why = dlerror();
+    return std::make_unique<UnavailableRecorder>(reason + (why ? std::string(": ") + why : ""));
+  }
+  const auto make = reinterpret_cast<DemoNewVideoWriterFn>(dlsym(library, "DemoNewVideoWriter"));
+  if (!make) return std::make_unique<UnavailableRecorder>(reason + ": no entry point");
+  return std::unique_ptr<Recorder>(make(path.c_str()));
+}
+
+}  // namespace
+
 std::vector<std::unique_ptr<Recorder>> MakeRecorders(const HostOptions& options) {
   std::vector<std::unique_ptr<Recorder>> made;
   if (!options.dumpDir.empty())
     made.push_back(std::make_unique<PngDumper>(options.dumpDir, options.dumpAt));
   if (!options.wavPath.empty()) made.push_back(std::make_unique<WavWriter>(options.wavPath));
-  if (!options.videoPath.empty()) made.push_back(std::make_unique<VideoWriter>(options.videoPath));
+  if (!options.videoPath.empty()) made.push_back(LoadVideoWriter(options.videoPath));
   return made;
 }
 
@@ -709,5 +753,11 @@ void CloseAudio() {
 void TraceLine(const std::string& json) {
   if (traceFile && !WriteTrace(json)) OutputFailed(TraceError());
 }
+
+}  // namespace pc
+
+namespace pc {
+
+std::string VideoPathRefusal(const std::string& path) { return detail::VideoWriter::Refusal(path); }
 
 }  // namespace pc

@@ -58,15 +58,6 @@ int EncoderThreads() {
   return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MAX_THREADS));
 }
 
-std::string LowerExtension(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  const std::size_t dot = path.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
-  std::string ext = path.substr(dot);
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ext;
-}
-
 std::string AvError(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
   av_strerror(code, text, sizeof text);
@@ -800,19 +791,6 @@ class VideoWriter::Encoder {
   std::atomic<uint64_t> framesDone_{0};
 };
 
-bool VideoWriter::KindOf(const std::string& path, Kind& kind) {
-  const std::string ext = LowerExtension(path);
-  if (ext == ".mkv") {
-    kind = Kind::LOSSLESS;
-    return true;
-  }
-  if (ext == ".mp4") {
-    kind = Kind::SHARING;
-    return true;
-  }
-  return false;
-}
-
 VideoWriter::VideoWriter(std::string path) : path_(std::move(path)) {}
 
 VideoWriter::~VideoWriter() {
@@ -823,7 +801,7 @@ VideoWriter::~VideoWriter() {
 bool VideoWriter::Open(std::string& error) {
   Kind kind;
   if (!KindOf(path_, kind)) {
-    error = pc::VideoPathRefusal(path_);
+    error = Refusal(path_);
     return false;
   }
   encoder_ = std::make_unique<Encoder>(path_, kind);
@@ -872,12 +850,8 @@ uint64_t VideoWriter::FramesDone() const { return encoder_ ? encoder_->FramesDon
 
 }  // namespace pc::detail
 
-namespace pc {
-
-std::string VideoPathRefusal(const std::string& path) {
-  detail::VideoWriter::Kind kind;
-  if (detail::VideoWriter::KindOf(path, kind)) return "";
-  return "--video " + path + ": the file must end in .mkv (lossless) or .mp4 (for sharing)";
+// The one entry point the program looks up when it loads the video writer (--video).
+extern "C" __attribute__((visibility("default"))) pc::detail::Recorder* DemoNewVideoWriter(
+    const char* path) {
+  return new pc::detail::VideoWriter(path);
 }
-
-}  // namespace pc

@@ -15,8 +15,15 @@
 //    stream (Matroska's own timestamps are whole milliseconds); FLAC sound.
 //  - .mp4, for sharing: H.264 yuv420p at 1600 x 1200 (each pixel of the 400-line picture a 5 x 3
 //    block, exact in both line modes), BT.709, AAC sound, the index at the front of the file.
+//
+// The writer is a shared object of its own (libdemo_video.so beside the executable), loaded only
+// when a run asks for a video: FFmpeg's libraries are many, and loading them at every start would
+// cost more than a whole headless part. LoadVideoWriter (machine.cpp) finds it through the
+// entry point below.
 #pragma once
 
+#include <cctype>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,7 +37,22 @@ class VideoWriter final : public Recorder {
  public:
   enum class Kind { LOSSLESS, SHARING };
   // The kind of file an output path asks for; false for an extension that is not known.
-  static bool KindOf(const std::string& path, Kind& kind);
+  static bool KindOf(const std::string& path, Kind& kind) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return false;
+    std::string ext = path.substr(dot);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == ".mkv") kind = Kind::LOSSLESS;
+    if (ext == ".mp4") kind = Kind::SHARING;
+    return ext == ".mkv" || ext == ".mp4";
+  }
+  // Why a --video path is refused, or empty.
+  static std::string Refusal(const std::string& path) {
+    Kind kind;
+    if (KindOf(path, kind)) return "";
+    return "--video " + path + ": the file must end in .mkv (lossless) or .mp4 (for sharing)";
+  }
 
   // The sample rate of the sound track; sound at another rate is refused.
   static constexpr int AUDIO_RATE = 44100;
@@ -65,3 +87,7 @@ class VideoWriter final : public Recorder {
 };
 
 }  // namespace pc::detail
+
+// Made by the shared object; the caller owns the result.
+extern "C" pc::detail::Recorder* DemoNewVideoWriter(const char* path);
+using DemoNewVideoWriterFn = pc::detail::Recorder* (*)(const char* path);

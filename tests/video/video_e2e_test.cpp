@@ -136,6 +136,25 @@ TEST(VideoEndToEnd, BadVideoPathsAreRefusedBeforeTheDialogue) {
   }
 }
 
+// The video writer is a shared object beside the executable, loaded only for --video: a demo
+// copied without it runs as usual and refuses only a video, before the dialogue.
+TEST(VideoEndToEnd, WithoutTheWriterBesideItOnlyAVideoIsRefused) {
+  TempDir dir;
+  std::filesystem::copy_file(DEMO_EXE, dir / "demo");
+  const auto run = [&](const std::string& args) {
+    const std::string command = "cd '" + dir.path().string() + "' && printf 'n\\n' | ./demo " +
+                                args + " > out.txt 2> err.txt";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  EXPECT_EQ(run("--headless --hold-esc-from 5"), 0);
+  EXPECT_EQ(run("--headless --video v.mkv"), 1);
+  EXPECT_EQ(ReadText(dir / "out.txt"), "");  // no prompt
+  const std::string err = ReadText(dir / "err.txt");
+  EXPECT_NE(err.find("--video v.mkv: cannot load the video writer"), std::string::npos) << err;
+  EXPECT_EQ(testing_support::CountOccurrences(err, "\n"), 1) << err;
+}
+
 struct StopCase {
   const char* file;
   int signal;
