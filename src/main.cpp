@@ -123,7 +123,15 @@ int main(int argc, char** argv) {
                  "Start at part B..H or at a retrace: what comes before runs unseen at full speed");
   app.add_option("--scale", options.scale, "Window size: N times 320x240")
       ->check(CLI::Range(1, 16));
+  app.add_option("--volume", options.volume, "Window: loudness of the sound device, 0..100")
+      ->check(CLI::Range(0, 100));
+  app.add_flag("--mute", options.mute, "Window: no sound heard (recordings keep it)");
   app.add_flag("--fullscreen", options.fullscreen, "Start in full screen (Alt+Enter toggles)");
+  app.footer(
+      "Keys in the window: ESC ends the part (held: skips to the end part, where it leaves); "
+      "Alt+Enter or F11 full screen; Ctrl+F5 a screenshot; Ctrl+F6 starts and stops a sound "
+      "recording; Ctrl+Alt+F5 starts and stops a video recording. Captures go to captures/ as "
+      "demo_0001.png, demo_0002.wav, ...");
   app.set_version_flag("--version", std::string("demo ") + VERSION);
   try {
     app.parse(argc, argv);

@@ -67,6 +67,12 @@ int RunEntry(void (*entry)());
 // cannot be opened. The options' recorders are made and opened by StartHost.
 class Recorder;
 bool AddRecorder(std::unique_ptr<Recorder> recorder, std::string& error);
+// A video writer for `path` (from its shared object, loaded when first needed); one that cannot
+// be made reports why when it is opened.
+std::unique_ptr<Recorder> MakeVideoWriter(const std::string& path);
+// Finishes and removes a recorder added to the running machine; false with a one-line reason
+// when its output could not be completed. Called on the program's thread.
+bool RemoveRecorder(Recorder* recorder, std::string& error);
 
 // The sound card of a host without a sound device: renders the mix in blocks up to the machine
 // time, so the song position a part reads is the same on every run.

@@ -498,6 +498,18 @@ std::unique_ptr<Recorder> LoadVideoWriter(const std::string& path) {
 
 }  // namespace
 
+std::unique_ptr<Recorder> MakeVideoWriter(const std::string& path) { return LoadVideoWriter(path); }
+
+bool RemoveRecorder(Recorder* recorder, std::string& error) {
+  for (auto it = recorders.begin(); it != recorders.end(); ++it) {
+    if (it->get() != recorder) continue;
+    const bool finished = recorder->Finish(error);
+    recorders.erase(it);
+    return finished;
+  }
+  return true;
+}
+
 std::vector<std::unique_ptr<Recorder>> MakeRecorders(const HostOptions& options) {
   std::vector<std::unique_ptr<Recorder>> made;
   if (!options.dumpDir.empty())

@@ -36,7 +36,9 @@ struct HostOptions {
   // retrace; everything before runs unseen at full speed. 0 = from the start.
   char startAtPart = 0;
   uint32_t startAtRetrace = 0;
-  int scale = 0;  // window: 0 = default size (960x720)
+  int scale = 0;      // window: 0 = default size (960x720)
+  int volume = 100;   // window: the sound device's loudness in percent (not the recordings')
+  bool mute = false;  // window: nothing heard (the recordings still have the sound)
   bool fullscreen = false;
   // Whether the headless machine has a sound card for the music layer to open (tests set false).
   bool soundCard = true;

@@ -25,7 +25,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/captures.h"
 #include "platform/host.h"
+#include "platform/recorder.h"
 #include "platform/scancodes.h"
 #include "platform/window_layout.h"
 
@@ -161,6 +163,10 @@ class SdlAudio final : public AudioDevice {
     device_ = 0;
   }
 
+  // The loudness heard, 0..FULL_VOLUME (--volume, --mute).
+  void SetVolume(int volume) { volume_ = std::clamp(volume, 0, FULL_VOLUME); }
+  static constexpr int FULL_VOLUME = 100;
+
   void TakePlayed(std::vector<int16_t>& frames) override {
     std::lock_guard lock(playedMutex_);
     frames.insert(frames.end(), played_.begin(), played_.end());
@@ -173,12 +179,20 @@ class SdlAudio final : public AudioDevice {
     auto* frames = reinterpret_cast<int16_t*>(stream);
     const int count = bytes / 4;
     audio->render_(frames, count, audio->renderUser_);
-    // What the device plays is what is recorded.
-    std::lock_guard lock(audio->playedMutex_);
-    audio->played_.insert(audio->played_.end(), frames, frames + 2 * count);
+    {
+      // The mix is recorded as it is made, whatever the volume it is heard at.
+      std::lock_guard lock(audio->playedMutex_);
+      audio->played_.insert(audio->played_.end(), frames, frames + 2 * count);
+    }
+    const int volume = audio->volume_;
+    if (volume < FULL_VOLUME) {
+      for (int i = 0; i < 2 * count; ++i)
+        frames[i] = static_cast<int16_t>(frames[i] * volume / FULL_VOLUME);
+    }
   }
 
   SDL_AudioDeviceID device_ = 0;
+  int volume_ = FULL_VOLUME;  // set before the device opens
   AudioRenderFn render_ = nullptr;
   void* renderUser_ = nullptr;
   std::mutex playedMutex_;
@@ -187,7 +201,9 @@ class SdlAudio final : public AudioDevice {
 
 class WindowHost final : public Host {
  public:
-  explicit WindowHost(const HostOptions& options) : options_(options) {}
+  explicit WindowHost(const HostOptions& options) : options_(options) {
+    audio_.SetVolume(options.mute ? 0 : options.volume);
+  }
   ~WindowHost() override { Shutdown(); }
 
   Clock& HostClock() override { return clock_; }
@@ -237,13 +253,14 @@ class WindowHost final : public Host {
           std::string("no renderer for the window (") + SDL_GetError() + "); run with --headless";
       return false;
     }
-    const Uint32 events = SDL_RegisterEvents(2);
+    const Uint32 events = SDL_RegisterEvents(3);
     if (events == static_cast<Uint32>(-1)) {
       error = std::string("no SDL user events (") + SDL_GetError() + "); run with --headless";
       return false;
     }
     pictureEvent_ = events;
     finishedEvent_ = events + 1;
+    titleEvent_ = events + 2;
     return true;
   }
 
@@ -266,6 +283,9 @@ class WindowHost final : public Host {
   }
 
   void DeliverHostKeys(uint32_t /*retrace*/) override {
+    // Recordings start and stop at a retrace, on the program's thread, which feeds them.
+    if (toggleWav_.exchange(false)) ToggleRecording(wav_, "wav");
+    if (toggleVideo_.exchange(false)) ToggleRecording(video_, "mkv");
     {
       std::lock_guard lock(keyMutex_);
       std::vector<bool> releases;
@@ -306,7 +326,19 @@ class WindowHost final : public Host {
     return exitCode;
   }
 
-  void Finish() override { Shutdown(); }
+  void PartBegins(const PartInfo& part, uint32_t /*retrace*/) override {
+    part_.store(part.letter);
+    PushEvent(titleEvent_);
+  }
+
+  void Finish() override {
+    // The machine has finished every recorder; say where the ones still running went.
+    for (Recording* recording : {&wav_, &video_}) {
+      if (recording->recorder) std::fprintf(stderr, "demo: saved %s\n", recording->path.c_str());
+      recording->recorder = nullptr;
+    }
+    Shutdown();
+  }
 
  private:
   static void CopyPicture(const Picture& from, Picture& to) {
@@ -350,6 +382,7 @@ class WindowHost final : public Host {
         break;
       default:
         if (event.type == pictureEvent_) pictureEventPending_.store(false);
+        if (event.type == titleEvent_) UpdateTitle();
         break;
     }
   }
@@ -365,6 +398,12 @@ class WindowHost final : public Host {
       ToggleFullscreen();
       return;
     }
+    // The other host hotkeys, as a DOS emulator's: F11 full screen, Ctrl+F5 a screenshot,
+    // Ctrl+F6 a sound recording on and off, Ctrl+Alt+F5 a video recording on and off.
+    if (pressed && HostHotkey(code, key.keysym.mod, key.repeat != 0)) {
+      swallowedKey_ = code;
+      return;
+    }
     if (code == swallowedKey_) {
       if (!pressed) swallowedKey_ = SDL_SCANCODE_UNKNOWN;
       return;
@@ -377,6 +416,89 @@ class WindowHost final : public Host {
     std::lock_guard lock(keyMutex_);
     if (keyQueue_.size() >= MAX_QUEUED_KEY_EVENTS) return;
     keyQueue_.push_back({bytes, action == KeyAction::kRelease});
+  }
+
+  // Whether the key is a host hotkey (taken here, never delivered); does what it asks.
+  bool HostHotkey(SDL_Scancode code, Uint16 mod, bool repeat) {
+    const bool ctrl = (mod & KMOD_CTRL) != 0, alt = (mod & KMOD_ALT) != 0;
+    if (code == SDL_SCANCODE_F11 && !ctrl && !alt) {
+      if (!repeat) ToggleFullscreen();
+      return true;
+    }
+    if (code == SDL_SCANCODE_F5 && ctrl) {
+      if (!repeat) {
+        if (alt) {
+          toggleVideo_.store(true);
+        } else {
+          Screenshot();
+        }
+      }
+      return true;
+    }
+    if (code == SDL_SCANCODE_F6 && ctrl && !alt) {
+      if (!repeat) toggleWav_.store(true);
+      return true;
+    }
+    return false;
+  }
+
+  // The picture on screen as an indexed PNG, as --dump-frames writes it.
+  void Screenshot() {
+    if (!visible_ || !shown_->graphics) return;
+    std::string error;
+    const std::string path = NextCapturePath("png", error);
+    if (path.empty()) {
+      std::fprintf(stderr, "demo: no screenshot: %s\n", error.c_str());
+    } else if (!WriteIndexedPng(path, *shown_)) {
+      std::fprintf(stderr, "demo: no screenshot: cannot write %s\n", path.c_str());
+    } else {
+      std::fprintf(stderr, "demo: saved %s\n", path.c_str());
+    }
+  }
+
+  struct Recording {
+    Recorder* recorder = nullptr;  // owned by the machine while it records
+    std::string path;
+  };
+
+  // Starts or stops a recording (program's thread).
+  void ToggleRecording(Recording& recording, const char* extension) {
+    std::string error;
+    if (recording.recorder) {
+      if (RemoveRecorder(recording.recorder, error)) {
+        std::fprintf(stderr, "demo: saved %s\n", recording.path.c_str());
+      } else {
+        std::fprintf(stderr, "demo: %s\n", error.c_str());
+      }
+      recording.recorder = nullptr;
+    } else {
+      recording.path = NextCapturePath(extension, error);
+      std::unique_ptr<Recorder> recorder;
+      if (!recording.path.empty()) {
+        if (std::string(extension) == "wav") {
+          recorder = std::make_unique<WavWriter>(recording.path);
+        } else {
+          recorder = MakeVideoWriter(recording.path);
+        }
+      }
+      Recorder* raw = recorder.get();
+      if (recorder && AddRecorder(std::move(recorder), error)) {
+        recording.recorder = raw;
+        std::fprintf(stderr, "demo: recording to %s\n", recording.path.c_str());
+      } else {
+        std::fprintf(stderr, "demo: no recording: %s\n", error.c_str());
+      }
+    }
+    recordingNow_.store(wav_.recorder != nullptr || video_.recorder != nullptr);
+    PushEvent(titleEvent_);
+  }
+
+  // The title says the demo's name, the part on screen and whether a recording runs.
+  void UpdateTitle() {
+    std::string title = "demo";
+    if (const char part = part_.load(); part != 0) title += std::string(" - part ") + part;
+    if (recordingNow_.load()) title += " - recording";
+    SDL_SetWindowTitle(window_, title.c_str());
   }
 
   void ToggleFullscreen() {
@@ -494,6 +616,15 @@ class WindowHost final : public Host {
   SDL_Scancode swallowedKey_ = SDL_SCANCODE_UNKNOWN;
   Uint32 pictureEvent_ = 0;
   Uint32 finishedEvent_ = 0;
+  Uint32 titleEvent_ = 0;
+
+  // Hotkeys: asked for on the main thread, done on the program's thread.
+  std::atomic<bool> toggleWav_{false};
+  std::atomic<bool> toggleVideo_{false};
+  Recording wav_;    // program's thread
+  Recording video_;  // program's thread
+  std::atomic<bool> recordingNow_{false};
+  std::atomic<char> part_{0};
 
   // The picture: scanned_ belongs to the demo thread, shown_ to the main thread, handed_ to
   // whoever holds pictureMutex_.

@@ -1,0 +1,36 @@
+#include "platform/captures.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace pc::detail {
+namespace {
+
+constexpr const char* FOLDER = "captures";
+// What the hotkeys write: a screenshot, a sound recording, a video.
+constexpr const char* KINDS[] = {"png", "wav", "mkv"};
+constexpr int MAX_NUMBER = 9999;
+
+}  // namespace
+
+std::string NextCapturePath(const std::string& extension, std::string& error) {
+  std::error_code ec;
+  std::filesystem::create_directories(FOLDER, ec);
+  if (ec) {
+    error = std::string("cannot make the folder ") + FOLDER + ": " + ec.message();
+    return "";
+  }
+  for (int number = 1; number <= MAX_NUMBER; ++number) {
+    char stem[32];
+    std::snprintf(stem, sizeof stem, "%s/demo_%04d.", FOLDER, number);
+    bool taken = false;
+    for (const char* kind : KINDS)
+      taken = taken || std::filesystem::exists(stem + std::string(kind), ec);
+    if (!taken) return stem + extension;
+  }
+  error = std::string("the folder ") + FOLDER + " has no free capture number left";
+  return "";
+}
+
+}  // namespace pc::detail

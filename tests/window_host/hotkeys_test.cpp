@@ -1,0 +1,110 @@
+// The window host's hotkeys on SDL's dummy drivers: key events pushed into SDL's queue as the
+// keyboard would put them there; the captures they make, and the keys that never reach the
+// machine.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "driver/demo_main.h"
+#include "platform/pc.h"
+#include "test_support.h"
+
+namespace {
+
+using testing_support::ReadFile;
+using testing_support::TempDir;
+
+void PushKey(SDL_Scancode code, Uint16 mod) {
+  for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = code;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(code);
+    event.key.keysym.mod = mod;
+    SDL_PushEvent(&event);
+  }
+}
+
+void Wait(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+class Hotkeys : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    cwd_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_.path());
+  }
+  void TearDown() override { std::filesystem::current_path(cwd_); }
+
+  TempDir dir_;
+  std::filesystem::path cwd_;
+};
+
+TEST_F(Hotkeys, CapturesGoToNumberedFilesAndTheKeysNeverReachTheMachine) {
+  pc::HostOptions options;
+  options.headless = false;
+  options.holdEscFrom = 280;  // 4 s of part A in real time
+  options.dumpDir = dir_ / "frames";
+  std::string error;
+  ASSERT_TRUE(pc::StartHost(options, error)) << error;
+  std::istringstream in("y\n2\n5\n1\n");
+  std::ostringstream out;
+  pc::SetConsoleStreams(&in, &out);
+  std::thread keyboard([] {
+    Wait(1.0);
+    PushKey(SDL_SCANCODE_F5, KMOD_LCTRL);  // screenshot
+    PushKey(SDL_SCANCODE_F6, KMOD_LCTRL);  // sound recording on
+    PushKey(SDL_SCANCODE_A, KMOD_NONE);    // an ordinary key, for the machine
+    Wait(1.0);
+    PushKey(SDL_SCANCODE_F6, KMOD_LCTRL);              // off
+    PushKey(SDL_SCANCODE_F5, KMOD_LCTRL | KMOD_LALT);  // video recording on
+    Wait(0.5);
+    PushKey(SDL_SCANCODE_F5, KMOD_LCTRL | KMOD_LALT);  // off
+    PushKey(SDL_SCANCODE_F11, KMOD_NONE);              // full screen
+    PushKey(SDL_SCANCODE_F5, KMOD_LCTRL);              // another screenshot
+  });
+  const int code = pc::RunProgram(driver::DemoMain);
+  keyboard.join();
+  ASSERT_EQ(code, 0);
+
+  // What reached the machine's own keyboard handler: the ordinary key, none of the hotkeys.
+  const std::vector<uint8_t>& bytes = pc::GetKeyboardRecord().biosBytes;
+  const std::set<uint8_t> seen(bytes.begin(), bytes.end());
+  EXPECT_TRUE(seen.count(0x1E) && seen.count(0x9E)) << "A pressed and released";
+  for (const uint8_t hotkey : {0x3F, 0xBF, 0x40, 0xC0, 0x57, 0xD7}) {
+    EXPECT_EQ(seen.count(hotkey), 0u) << "scan code " << int{hotkey};
+  }
+
+  const std::filesystem::path captures = dir_.path() / "captures";
+  for (const char* name : {"demo_0001.png", "demo_0002.wav", "demo_0003.mkv", "demo_0004.png"}) {
+    EXPECT_TRUE(std::filesystem::exists(captures / name)) << name;
+  }
+  // Each screenshot is the picture of a retrace, as the dump of that retrace has it.
+  const auto dumps = std::filesystem::directory_iterator(dir_.path() / "frames");
+  std::vector<std::vector<unsigned char>> pictures;
+  for (const auto& entry : dumps) pictures.push_back(ReadFile(entry.path().string()));
+  for (const char* name : {"demo_0001.png", "demo_0004.png"}) {
+    const auto shot = ReadFile((captures / name).string());
+    EXPECT_NE(std::find(pictures.begin(), pictures.end(), shot), pictures.end()) << name;
+  }
+  // The sound recording ran for about the second between the two presses.
+  const auto wav = ReadFile((captures / "demo_0002.wav").string());
+  ASSERT_GE(wav.size(), 44u);
+  const double seconds = static_cast<double>(wav.size() - 44) / (44100 * 4);
+  EXPECT_GT(seconds, 0.5);
+  EXPECT_LT(seconds, 3.0);
+  EXPECT_GT(std::filesystem::file_size(captures / "demo_0003.mkv"), 1000u);
+}
+
+}  // namespace
