@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -149,6 +151,11 @@ class SdlAudio final : public AudioDevice {
     }
     SDL_PauseAudioDevice(device_, 0);
     return true;
+  }
+
+  // Holds the sound where it is (the song does not move on) and lets it go on from there.
+  void Hold(bool hold) {
+    if (device_ != 0) SDL_PauseAudioDevice(device_, hold ? 1 : 0);
   }
 
   void Lock() override {
@@ -286,6 +293,7 @@ class WindowHost final : public Host {
     // Recordings start and stop at a retrace, on the program's thread, which feeds them.
     if (toggleWav_.exchange(false)) ToggleRecording(wav_, "wav");
     if (toggleVideo_.exchange(false)) ToggleRecording(video_, "mkv");
+    if (pauseWanted_.load()) HoldHere();
     {
       std::lock_guard lock(keyMutex_);
       std::vector<bool> releases;
@@ -418,6 +426,27 @@ class WindowHost final : public Host {
     keyQueue_.push_back({bytes, action == KeyAction::kRelease});
   }
 
+  // Alt+Pause: the machine stops at this retrace (no retrace passes, the music holds) until
+  // Alt+Pause again, the window closes or the run is asked to stop; then its clock goes on from
+  // the same machine time and the music from the same sample.
+  void HoldHere() {
+    const long double now = clock_.Now();
+    audio_.Hold(true);
+    paused_.store(true);
+    PushEvent(titleEvent_);
+    {
+      std::unique_lock lock(pauseMutex_);
+      while (pauseWanted_.load() && !windowClosed_.load() && !StopRequested()) {
+        pauseChanged_.wait_for(lock, std::chrono::milliseconds(50));
+      }
+    }
+    pauseWanted_.store(false);
+    paused_.store(false);
+    clock_.Restart(now);
+    audio_.Hold(false);
+    PushEvent(titleEvent_);
+  }
+
   // Whether the key is a host hotkey (taken here, never delivered); does what it asks.
   bool HostHotkey(SDL_Scancode code, Uint16 mod, bool repeat) {
     const bool ctrl = (mod & KMOD_CTRL) != 0, alt = (mod & KMOD_ALT) != 0;
@@ -437,6 +466,14 @@ class WindowHost final : public Host {
     }
     if (code == SDL_SCANCODE_F6 && ctrl && !alt) {
       if (!repeat) toggleWav_.store(true);
+      return true;
+    }
+    if (code == SDL_SCANCODE_PAUSE && alt) {
+      if (!repeat) {
+        std::lock_guard lock(pauseMutex_);
+        pauseWanted_.store(!pauseWanted_.load());
+        pauseChanged_.notify_all();
+      }
       return true;
     }
     return false;
@@ -497,6 +534,7 @@ class WindowHost final : public Host {
   void UpdateTitle() {
     std::string title = "demo";
     if (const char part = part_.load(); part != 0) title += std::string(" - part ") + part;
+    if (paused_.load()) title += " - paused";
     if (recordingNow_.load()) title += " - recording";
     SDL_SetWindowTitle(window_, title.c_str());
   }
@@ -509,6 +547,7 @@ class WindowHost final : public Host {
   // Closing the window is ESC held down from now on; the program winds down on its own.
   void CloseWindow() {
     windowClosed_.store(true);
+    pauseChanged_.notify_all();
     if (visible_) {
       SDL_HideWindow(window_);
       visible_ = false;
@@ -624,6 +663,10 @@ class WindowHost final : public Host {
   Recording wav_;    // program's thread
   Recording video_;  // program's thread
   std::atomic<bool> recordingNow_{false};
+  std::atomic<bool> pauseWanted_{false};
+  std::atomic<bool> paused_{false};
+  std::mutex pauseMutex_;
+  std::condition_variable pauseChanged_;
   std::atomic<char> part_{0};
 
   // The picture: scanned_ belongs to the demo thread, shown_ to the main thread, handed_ to

@@ -107,4 +107,42 @@ TEST_F(Hotkeys, CapturesGoToNumberedFilesAndTheKeysNeverReachTheMachine) {
   EXPECT_GT(std::filesystem::file_size(captures / "demo_0003.mkv"), 1000u);
 }
 
+TEST_F(Hotkeys, AltPauseStopsTheRetracesAndTheMusicForAsLongAsItHolds) {
+  pc::HostOptions options;
+  options.headless = false;
+  options.holdEscFrom = 140;  // 2 s of part A
+  options.tracePath = dir_ / "t.jsonl";
+  options.wavPath = dir_ / "music.wav";
+  std::string error;
+  ASSERT_TRUE(pc::StartHost(options, error)) << error;
+  std::istringstream in("y\n2\n5\n1\n");
+  std::ostringstream out;
+  pc::SetConsoleStreams(&in, &out);
+  constexpr double HELD = 2.0;
+  std::thread keyboard([] {
+    Wait(0.8);
+    PushKey(SDL_SCANCODE_PAUSE, KMOD_LALT);
+    Wait(HELD);
+    PushKey(SDL_SCANCODE_PAUSE, KMOD_LALT);
+  });
+  const auto started = std::chrono::steady_clock::now();
+  const int code = pc::RunProgram(driver::DemoMain);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  keyboard.join();
+  ASSERT_EQ(code, 0);
+  // The run took the pause longer than its retraces at 70 Hz; the music played only for them.
+  const std::string trace = testing_support::ReadText(dir_ / "t.jsonl");
+  const long retraces = std::stol(trace.substr(trace.rfind("\"retraces\":") + 11));
+  const double machineSeconds = retraces * static_cast<double>(pc::RETRACE_PERIOD);
+  EXPECT_GT(seconds, machineSeconds + HELD * 0.8);
+  const auto wav = ReadFile(dir_ / "music.wav");
+  ASSERT_GE(wav.size(), 44u);
+  const double heard = static_cast<double>(wav.size() - 44) / (44100 * 4);
+  EXPECT_LT(heard, machineSeconds + 0.5);
+  for (const uint8_t byte : pc::GetKeyboardRecord().biosBytes) {
+    EXPECT_NE(byte & 0x7F, 0x45) << "the Pause key reached the machine";
+  }
+}
+
 }  // namespace
