@@ -127,6 +127,9 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 100));
   app.add_flag("--mute", options.mute, "Window: no sound heard (recordings keep it)");
   app.add_flag("--fullscreen", options.fullscreen, "Start in full screen (Alt+Enter toggles)");
+  app.add_flag("--crt", options.crt,
+               "Window: a CRT look, scan-line gaps and a slight blur along the line (screenshots "
+               "and recordings stay clean)");
   app.footer(
       "Keys in the window: ESC ends the part (held: skips to the end part, where it leaves); "
       "Alt+Enter or F11 full screen; Alt+Pause pauses and goes on; Ctrl+F5 a screenshot; "

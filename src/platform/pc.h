@@ -40,6 +40,7 @@ struct HostOptions {
   int volume = 100;   // window: the sound device's loudness in percent (not the recordings')
   bool mute = false;  // window: nothing heard (the recordings still have the sound)
   bool fullscreen = false;
+  bool crt = false;  // window: a CRT look (scan-line gaps, a slight blur along the line)
   // Whether the headless machine has a sound card for the music layer to open (tests set false).
   bool soundCard = true;
 };
