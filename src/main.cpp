@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <string>
@@ -94,6 +95,35 @@ std::string ParseStartAt(const std::string& text, pc::HostOptions& options) {
   return "--start-at " + text + ": a part letter B to H or a retrace number";
 }
 
+// Two outputs that name one file would write over each other: the one line that says so, or "".
+// Devices and other special files (/dev/null) may take several.
+std::string SharedOutputFile(const pc::HostOptions& options) {
+  const std::pair<const char*, const std::string*> outputs[] = {{"--trace", &options.tracePath},
+                                                                {"--wav", &options.wavPath},
+                                                                {"--video", &options.videoPath}};
+  auto identity = [](const std::string& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+      return std::filesystem::path();
+    }
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(absolute, ec);
+    return ec ? absolute.lexically_normal() : canonical;
+  };
+  for (std::size_t i = 0; i < std::size(outputs); ++i) {
+    if (outputs[i].second->empty()) continue;
+    const std::filesystem::path first = identity(*outputs[i].second);
+    if (first.empty()) continue;
+    for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
+      if (outputs[j].second->empty() || identity(*outputs[j].second) != first) continue;
+      return std::string(outputs[i].first) + " and " + outputs[j].first + " both name the file " +
+             *outputs[j].second;
+    }
+  }
+  return "";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -166,6 +196,10 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  if (const std::string shared = SharedOutputFile(options); !shared.empty()) {
+    std::cerr << "demo: " << shared << "\n";
+    return 1;
+  }
   std::string error;
   if (!pc::StartHost(options, error)) {
     std::cerr << "demo: " << error << "\n";

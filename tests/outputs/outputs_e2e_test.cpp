@@ -158,6 +158,31 @@ INSTANTIATE_TEST_SUITE_P(Paths, RefusedOutput,
                                            RefusedCase{"--dump-frames", "/proc/version"},
                                            RefusedCase{"--dump-frames", "file/frames"}));
 
+// Two outputs on one file would overwrite each other: refused like an output that cannot be
+// opened, whatever way the path is written. Devices may be named twice.
+TEST(Outputs, TwoOutputsOnOneFileAreRefusedBeforeAnyPrompt) {
+  const char* const shared[] = {
+      "--trace out.mkv --wav out.mkv",
+      "--trace out.mkv --video out.mkv",
+      "--wav out.mkv --video ./sub/../out.mkv",
+  };
+  for (const char* options : shared) {
+    SCOPED_TRACE(options);
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "sub");
+    const auto run = RunDemo(dir, std::string("--headless ") + options, "n\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(testing_support::CountOccurrences(run.err, "\n"), 1) << run.err;
+    EXPECT_NE(run.err.find("out.mkv"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "swaps3m"));
+  }
+  TempDir dir;
+  const auto run =
+      RunDemo(dir, "--headless --hold-esc-from 5 --trace /dev/null --wav /dev/null", "n\n");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
 // ---------------------------------------------------------------------------------------------
 // A write that fails during the run
 
