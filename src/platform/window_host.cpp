@@ -588,8 +588,10 @@ class WindowHost final : public Host {
         picture.height > MAX_PICTURE_HEIGHT) {
       return false;
     }
-    // The CRT look starts from the 400-line scan-out: the 200-line modes double-scanned.
-    const int lines = options_.crt ? CRT_SCAN_LINES : picture.height;
+    // --crt: the 400-line scan-out (the 200-line modes double-scanned), each scan line above a
+    // dimmed copy of itself, the gap; drawn smoothed onto the 4:3 area, which blurs slightly
+    // along the line and keeps the gaps even at any window height.
+    const int lines = options_.crt ? 2 * CRT_SCAN_LINES : picture.height;
     if (!texture_ || textureWidth_ != picture.width || textureHeight_ != lines) {
       if (texture_) SDL_DestroyTexture(texture_);
       texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -611,41 +613,22 @@ class WindowHost final : public Host {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return false;
+    uint32_t gapColours[256];
+    for (int i = 0; i < 256; ++i) {
+      uint32_t rgb = 0xFF000000u;
+      for (int c = 0; c < 3; ++c) {
+        const uint32_t v = (colours[i] >> (8 * c)) & 0xFFu;
+        rgb |= (v * CRT_GAP_BRIGHTNESS / 255) << (8 * c);
+      }
+      gapColours[i] = rgb;
+    }
     for (int y = 0; y < lines; ++y) {
       auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
       const uint8_t* source = picture.pixels + y * picture.height / lines * picture.width;
-      for (int x = 0; x < picture.width; ++x) row[x] = colours[source[x]];
+      const uint32_t* palette = options_.crt && (y & 1) ? gapColours : colours;
+      for (int x = 0; x < picture.width; ++x) row[x] = palette[source[x]];
     }
     SDL_UnlockTexture(texture_);
-    return true;
-  }
-
-  // --crt: each scan line stretched across the picture area with a slight blur along the line,
-  // above a dimmed copy of itself (the gap), on a render target of twice the scan lines; that
-  // target onto the 4:3 area, smoothed, so the gaps stay even at any window height. False when
-  // the renderer cannot draw to a texture.
-  bool PresentCrt(const SDL_Rect& area) {
-    if (!crtTarget_ || crtTargetWidth_ != area.w) {
-      if (crtTarget_) SDL_DestroyTexture(crtTarget_);
-      crtTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                     std::max(area.w, 1), 2 * CRT_SCAN_LINES);
-      if (!crtTarget_) return false;
-      SDL_SetTextureScaleMode(crtTarget_, SDL_ScaleModeLinear);
-      crtTargetWidth_ = area.w;
-    }
-    if (SDL_SetRenderTarget(renderer_, crtTarget_) != 0) return false;
-    for (int line = 0; line < CRT_SCAN_LINES; ++line) {
-      const SDL_Rect from{0, line, textureWidth_, 1};
-      const SDL_Rect lit{0, 2 * line, area.w, 1};
-      const SDL_Rect gap{0, 2 * line + 1, area.w, 1};
-      SDL_SetTextureColorMod(texture_, 255, 255, 255);
-      SDL_RenderCopy(renderer_, texture_, &from, &lit);
-      SDL_SetTextureColorMod(texture_, CRT_GAP_BRIGHTNESS, CRT_GAP_BRIGHTNESS, CRT_GAP_BRIGHTNESS);
-      SDL_RenderCopy(renderer_, texture_, &from, &gap);
-    }
-    SDL_SetTextureColorMod(texture_, 255, 255, 255);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, crtTarget_, nullptr, &area);
     return true;
   }
 
@@ -657,8 +640,7 @@ class WindowHost final : public Host {
     if (texture_) {
       const PictureRect area = PictureArea(width, height);
       const SDL_Rect target{area.x, area.y, area.width, area.height};
-      if (!options_.crt || !PresentCrt(target))
-        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+      SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     }
     SDL_RenderPresent(renderer_);
   }
@@ -667,8 +649,6 @@ class WindowHost final : public Host {
     audio_.Close();
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
-    if (crtTarget_) SDL_DestroyTexture(crtTarget_);
-    crtTarget_ = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
@@ -687,8 +667,6 @@ class WindowHost final : public Host {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  SDL_Texture* crtTarget_ = nullptr;
-  int crtTargetWidth_ = 0;
   int textureWidth_ = 0;
   int textureHeight_ = 0;
   bool visible_ = false;

@@ -145,4 +145,31 @@ TEST_F(Hotkeys, AltPauseStopsTheRetracesAndTheMusicForAsLongAsItHolds) {
   }
 }
 
+TEST_F(Hotkeys, TheCrtLookDrawsAndLeavesTheScreenshotsClean) {
+  pc::HostOptions options;
+  options.headless = false;
+  options.crt = true;
+  options.holdEscFrom = 100;
+  options.dumpDir = dir_ / "frames";
+  std::string error;
+  ASSERT_TRUE(pc::StartHost(options, error)) << error;
+  std::istringstream in("n\n");
+  std::ostringstream out;
+  pc::SetConsoleStreams(&in, &out);
+  std::thread keyboard([] {
+    Wait(0.7);
+    PushKey(SDL_SCANCODE_F5, KMOD_LCTRL);
+  });
+  EXPECT_EQ(pc::RunProgram(driver::DemoMain), 0);
+  keyboard.join();
+  // The screenshot is a picture as the dumps have it, not the CRT look.
+  const auto shot = ReadFile((dir_.path() / "captures/demo_0001.png").string());
+  ASSERT_FALSE(shot.empty());
+  bool found = false;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path() / "frames")) {
+    found = found || ReadFile(entry.path().string()) == shot;
+  }
+  EXPECT_TRUE(found);
+}
+
 }  // namespace
