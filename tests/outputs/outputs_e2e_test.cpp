@@ -283,6 +283,22 @@ TEST(Unattended, AHeadlessRunWithoutKeysLeavesTheEndPartAfterTenSeconds) {
   EXPECT_LE(shown, 703);
 }
 
+// A key script that ends the end part later than the unattended end keeps its meaning: ESC held
+// from a late retrace, or a scripted ESC press there, is what ends the run.
+TEST(Unattended, AKeyScriptThatEndsTheRunLaterIsKept) {
+  // ESC at retrace 300 skips to the end part, which then lasts until the script's ESC.
+  const char* scripts[] = {"--input 300:1,301:129 --hold-esc-from 1500",
+                           "--input 300:1,301:129,1500:1"};
+  for (const char* script : scripts) {
+    SCOPED_TRACE(script);
+    TempDir dir;
+    const auto run = RunDemo(dir, std::string("--headless --trace t.jsonl ") + script, "n\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string trace = ReadText(dir / "t.jsonl");
+    EXPECT_NE(trace.find("\"retraces\":1500}"), std::string::npos) << trace;
+  }
+}
+
 TEST(Unattended, ScriptedKeysTakeDecimalAndHexRetraces) {
   // ESC at retrace 10 ends the first part; a leading zero is no octal prefix.
   std::string traces[4];
