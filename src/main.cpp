@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
   unsigned holdEscFrom = 0;
   app.add_flag("--headless", options.headless,
                "No window, no sound device; virtual clock. Unattended, the end part is left after "
-               "10 s (ESC held)");
+               "10 s and the last --input byte (ESC held); --hold-esc-from alone ends a run");
   app.add_option(
       "--input", input,
       "At retrace R the keyboard controller delivers byte B (R:B[,R:B...], decimal or 0x hex)");
