@@ -79,7 +79,7 @@ Extended FromBits(ExtendedBits e) {
 
 }  // namespace
 
-Extended RoundToReal48(Extended x) {
+Extended detail::RoundToReal48Bits(Extended x) {
   ExtendedBits e = ToBits(x);
   const int biasedExponent = e.signAndExponent & EXTENDED_EXPONENT_MASK;
   if (biasedExponent == EXTENDED_EXPONENT_MASK) {  // infinity or NaN

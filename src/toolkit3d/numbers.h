@@ -44,11 +44,49 @@ inline bool IsFinite(long double x) { return std::isfinite(x); }
 inline constexpr int REAL48_BIAS = 129;
 inline constexpr int REAL48_SIGNIFICANT_BITS = 40;  // the leading 1 and 39 fraction bits
 
+namespace detail {
+// The rounding below on the bits of the extended format itself, for every input: the one the
+// quick path falls back to.
+Extended RoundToReal48Bits(Extended x);
+}  // namespace detail
+
 // Rounds x to the 6-byte real format: keeps the top 40 significant bits and rounds half away
 // from zero on the next bit alone; a carry out of the significand raises the exponent. A result
 // below 2^-128 in magnitude becomes 0; one of 2^127 or more (exponent above 255) ends the program
-// with run-time error 205, a NaN with error 207.
-Extended RoundToReal48(Extended x);
+// with run-time error 205, a NaN with error 207. The result as a double, which holds it exactly.
+//
+// Every arithmetic store goes through here, so the common case is inline and stays in registers:
+// x rounded to a double keeps x's top 41 bits unless the rounding carried into them, and a carry
+// leaves the double's 12 bits below those 41 all zero. So where those bits are not all zero, or
+// the double is x exactly, the 6-byte real comes from the double's bits: half an ulp of the 40th
+// bit added to the magnitude (a carry runs into the exponent, as it should), the 13 bits below it
+// cleared. Exponents near the format's limits, zero, errors and the doubtful case take the full
+// path.
+#if defined(__wasm__) || defined(DEMO_SOFT_EXTENDED)
+inline double RoundToReal48Double(Extended x) {
+  return static_cast<double>(detail::RoundToReal48Bits(x));
+}
+#else
+inline double RoundToReal48Double(Extended x) {
+  constexpr int kLowBits = 53 - REAL48_SIGNIFICANT_BITS;  // 13 fraction bits dropped
+  constexpr uint64_t kLowMask = (uint64_t{1} << kLowBits) - 1;
+  constexpr uint64_t kBelowRoundBit = (uint64_t{1} << (kLowBits - 1)) - 1;
+  constexpr int kDoubleBias = 1023;
+  // Exponents whose result, even after a carry, keeps an exponent byte of 1..255.
+  constexpr int kLowestExponent = 1 - REAL48_BIAS;     // -128
+  constexpr int kHighestExponent = 254 - REAL48_BIAS;  // 125
+  const double d = static_cast<double>(x);
+  const uint64_t bits = __builtin_bit_cast(uint64_t, d);
+  const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+  const bool inRange = static_cast<unsigned>(biased - (kDoubleBias + kLowestExponent)) <=
+                       static_cast<unsigned>(kHighestExponent - kLowestExponent);
+  if (inRange && ((bits & kBelowRoundBit) != 0 || static_cast<long double>(d) == x)) {
+    return __builtin_bit_cast(double, (bits + (kBelowRoundBit + 1)) & ~kLowMask);
+  }
+  return static_cast<double>(detail::RoundToReal48Bits(x));
+}
+#endif
+inline Extended RoundToReal48(Extended x) { return RoundToReal48Double(x); }
 
 // A value held in the 6-byte real format. Storing (construction or assignment from any floating
 // or integer value) rounds as RoundToReal48; reading yields the stored value exactly as an
@@ -57,7 +95,7 @@ Extended RoundToReal48(Extended x);
 class Real48 {
  public:
   constexpr Real48() = default;
-  Real48(Extended x) : value_(static_cast<double>(RoundToReal48(x))) {}  // NOLINT: a store
+  Real48(Extended x) : value_(RoundToReal48Double(x)) {}  // NOLINT: a store
   template <typename T>
   requires std::is_arithmetic_v<T> Real48(T x)
       : Real48(Extended(x)) {}                  // NOLINT: a store, by way of Extended

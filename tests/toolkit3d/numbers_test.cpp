@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <vector>
 
 #include "toolkit3d/toolkit_test_support.h"
 
@@ -112,6 +113,52 @@ TEST(Real48, TakesPartInExtendedExpressionsExactly) {
   EXPECT_EQ(static_cast<long double>(third), expected);
   EXPECT_EQ(third * 3.0L, expected * 3.0L);
   EXPECT_NE(third * 3.0L, 1.0L);
+}
+
+// The inline store takes its result from the value rounded to a double wherever that is safe; it
+// must agree with the rounding on the extended bits everywhere, above all where the double's
+// rounding carries into the kept bits or drops bits below them.
+TEST(Real48, QuickStoreAgreesWithTheRoundingOnTheExtendedBits) {
+  // Significands with the integer bit set; bit k counts from the top (1 = the integer bit).
+  constexpr uint64_t TOP = uint64_t{1} << 63;
+  auto ones = [](int first, int last) {  // bits first..last set
+    uint64_t m = 0;
+    for (int k = first; k <= last; ++k) m |= uint64_t{1} << (64 - k);
+    return m;
+  };
+  std::vector<uint64_t> significands = {
+      TOP,                                // a power of two
+      TOP | ones(40, 40),                 // exactly 40 bits
+      TOP | ones(41, 41),                 // exactly half of the last kept bit
+      TOP | ones(2, 41),                  // rounds up out of the significand
+      TOP | ones(2, 64),                  // all ones
+      TOP | ones(41, 53),                 // round bit and the 12 below it: exact in a double
+      TOP | ones(42, 53) | ones(54, 54),  // the double's rounding carries into bit 41
+      TOP | ones(42, 53) | ones(55, 64),  // ... and into bit 41 with bit 41 set below
+      TOP | ones(41, 53) | ones(54, 64),  // ... through bit 41 into the kept bits
+      TOP | ones(54, 54),                 // only bits below the double's 53: dropped
+      TOP | ones(41, 41) | ones(64, 64),  // the round bit and the last bit
+      TOP | ones(40, 40) | ones(54, 64),  // rounds up to the 12 zero bits below bit 41
+  };
+  uint64_t state = 0x243F6A8885A308D3u;
+  for (int i = 0; i < 1500; ++i) {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    significands.push_back(TOP | (state >> 1));
+    // Random patterns around the bits the quick path looks at.
+    significands.push_back(TOP | ones(42, 53) | ((state >> 1) & ones(2, 41)) |
+                           ((state >> 7) & ones(54, 64)));
+  }
+  for (int exponent = -135; exponent <= 125; ++exponent) {
+    for (const uint64_t m : significands) {
+      const long double magnitude = ldexpl(static_cast<long double>(m), exponent - 63);
+      for (const long double x : {magnitude, -magnitude}) {
+        const long double quick = Real48(x);
+        const long double bits = toolkit::detail::RoundToReal48Bits(x);
+        ASSERT_EQ(quick, bits) << std::hexfloat << x;
+        ASSERT_EQ(toolkit::RoundToReal48(x), bits) << std::hexfloat << x;
+      }
+    }
+  }
 }
 
 struct ConversionCase {
