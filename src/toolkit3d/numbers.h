@@ -60,8 +60,7 @@ Extended RoundToReal48Bits(Extended x);
 // leaves the double's 12 bits below those 41 all zero. So where those bits are not all zero, or
 // the double is x exactly, the 6-byte real comes from the double's bits: half an ulp of the 40th
 // bit added to the magnitude (a carry runs into the exponent, as it should), the 13 bits below it
-// cleared. Exponents near the format's limits, zero, errors and the doubtful case take the full
-// path.
+// cleared. Exponents near the format's limits, errors and the doubtful case take the full path.
 #if defined(__wasm__) || defined(DEMO_SOFT_EXTENDED)
 inline double RoundToReal48Double(Extended x) {
   return static_cast<double>(detail::RoundToReal48Bits(x));
@@ -83,6 +82,8 @@ inline double RoundToReal48Double(Extended x) {
   if (inRange && ((bits & kBelowRoundBit) != 0 || static_cast<long double>(d) == x)) {
     return __builtin_bit_cast(double, (bits + (kBelowRoundBit + 1)) & ~kLowMask);
   }
+  // Zero, or a magnitude so far below 2^-128 that even the double lost it.
+  if ((bits << 1) == 0) return 0.0;
   return static_cast<double>(detail::RoundToReal48Bits(x));
 }
 #endif

@@ -152,12 +152,21 @@ TEST(Real48, QuickStoreAgreesWithTheRoundingOnTheExtendedBits) {
     for (const uint64_t m : significands) {
       const long double magnitude = ldexpl(static_cast<long double>(m), exponent - 63);
       for (const long double x : {magnitude, -magnitude}) {
-        const long double quick = Real48(x);
-        const long double bits = toolkit::detail::RoundToReal48Bits(x);
-        ASSERT_EQ(quick, bits) << std::hexfloat << x;
-        ASSERT_EQ(toolkit::RoundToReal48(x), bits) << std::hexfloat << x;
+        const toolkit::Extended quick = Real48(x);
+        const toolkit::Extended bits = toolkit::detail::RoundToReal48Bits(x);
+        ASSERT_TRUE(quick == bits) << std::hexfloat << x;
+        ASSERT_TRUE(toolkit::RoundToReal48(x) == bits) << std::hexfloat << x;
       }
     }
+  }
+  // Zero and magnitudes far below the format: below a double's range, a double's denormals, the
+  // extended format's denormals.
+  for (const long double x : {0.0L, -0.0L, P2(-1000), P2(-1074), P2(-1075), P2(-1076), P2(-2000),
+                              -P2(-1100), std::numeric_limits<long double>::denorm_min(),
+                              std::numeric_limits<long double>::min() / 3}) {
+    const toolkit::Extended stored = Real48(x);
+    ASSERT_TRUE(stored == 0) << std::hexfloat << x;
+    ASSERT_FALSE(std::signbit(static_cast<double>(stored))) << std::hexfloat << x;
   }
 }
 
