@@ -411,7 +411,8 @@ class WindowHost final : public Host {
       return;
     }
     // The other host hotkeys, as a DOS emulator's: F11 full screen, Ctrl+F5 a screenshot,
-    // Ctrl+F6 a sound recording on and off, Ctrl+Alt+F5 a video recording on and off.
+    // Ctrl+F6 a sound recording on and off, Ctrl+Alt+F5 (or Ctrl+Shift+F5) a video recording on
+    // and off.
     if (pressed && HostHotkey(code, key.keysym.mod, key.repeat != 0)) {
       swallowedKey_ = code;
       return;
@@ -454,13 +455,16 @@ class WindowHost final : public Host {
   // Whether the key is a host hotkey (taken here, never delivered); does what it asks.
   bool HostHotkey(SDL_Scancode code, Uint16 mod, bool repeat) {
     const bool ctrl = (mod & KMOD_CTRL) != 0, alt = (mod & KMOD_ALT) != 0;
+    // Ctrl+Shift+F5 does what Ctrl+Alt+F5 does: on Linux desktops Ctrl+Alt+F5 switches to a text
+    // console before a window sees it.
+    const bool shift = (mod & KMOD_SHIFT) != 0;
     if (code == SDL_SCANCODE_F11 && !ctrl && !alt) {
       if (!repeat) ToggleFullscreen();
       return true;
     }
     if (code == SDL_SCANCODE_F5 && ctrl) {
       if (!repeat) {
-        if (alt) {
+        if (alt || shift) {
           toggleVideo_.store(true);
         } else {
           Screenshot();

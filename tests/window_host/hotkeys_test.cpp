@@ -70,9 +70,9 @@ TEST_F(Hotkeys, CapturesGoToNumberedFilesAndTheKeysNeverReachTheMachine) {
     PushKey(SDL_SCANCODE_F6, KMOD_LCTRL);              // off
     PushKey(SDL_SCANCODE_F5, KMOD_LCTRL | KMOD_LALT);  // video recording on
     Wait(0.5);
-    PushKey(SDL_SCANCODE_F5, KMOD_LCTRL | KMOD_LALT);  // off
-    PushKey(SDL_SCANCODE_F11, KMOD_NONE);              // full screen
-    PushKey(SDL_SCANCODE_F5, KMOD_LCTRL);              // another screenshot
+    PushKey(SDL_SCANCODE_F5, KMOD_LCTRL | KMOD_LSHIFT);  // off, the other way
+    PushKey(SDL_SCANCODE_F11, KMOD_NONE);                // full screen
+    PushKey(SDL_SCANCODE_F5, KMOD_LCTRL);                // another screenshot
   });
   const int code = pc::RunProgram(driver::DemoMain);
   keyboard.join();
