@@ -2,7 +2,7 @@
 # Installs what is needed, checks the code format, then builds and runs every test twice: a
 # normal build and one with AddressSanitizer and UndefinedBehaviorSanitizer; last, the window
 # host's smoke tests (SDL's dummy video and audio drivers) and the video writer's tests (its
-# encoder threads) under ThreadSanitizer.
+# encoder threads) under ThreadSanitizer; then the web build in node and headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -17,3 +17,7 @@ cmake --build build-asan -j"$jobs"
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEMO_SANITIZE_THREAD=ON -DDEMO_WERROR=ON -DDEMO_BENCH=OFF
 cmake --build build-tsan -j"$jobs" --target demo tests_window_host tests_video
 (cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j"$jobs" -R '^(WindowHostSmoke|Hotkeys|VideoWriter)\.')
+# The web build: the same core in WebAssembly, in node and in headless Chromium, against the
+# native headless run (trace and picture hashes).
+scripts/web.sh --build
+node tests/web/web_test.mjs build/demo build-web both

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "command_words.h"
 #include "driver/demo_main.h"
 #include "platform/pc.h"
 
@@ -15,31 +16,9 @@ namespace {
 constexpr const char* VERSION = "1.0.0";
 
 // Decimal, or hexadecimal after 0x: a leading 0 is no octal prefix.
-unsigned long ParseNumber(const std::string& text) {
-  const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-  const std::string digits = hex ? text.substr(2) : text;
-  if (digits.empty() || !std::isxdigit(static_cast<unsigned char>(digits[0]))) {
-    throw std::invalid_argument(text);
-  }
-  std::size_t used = 0;
-  const unsigned long value = std::stoul(digits, &used, hex ? 16 : 10);
-  if (used != digits.size()) throw std::invalid_argument(text);
-  return value;
-}
+using command_words::ParseNumber;
+using command_words::SplitCommas;
 
-std::vector<std::string> SplitCommas(const std::string& text) {
-  std::vector<std::string> items;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t comma = text.find(',', start);
-    items.push_back(
-        text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (comma == std::string::npos) return items;
-    start = comma + 1;
-  }
-}
-
-// "R:B[,R:B...]": at retrace R the keyboard controller delivers byte B.
 std::string ParseInput(const std::string& text, pc::HostOptions& options) {
   try {
     for (const std::string& item : SplitCommas(text)) {
@@ -59,22 +38,9 @@ std::string ParseInput(const std::string& text, pc::HostOptions& options) {
 
 // "5,10-20": single retraces and ranges.
 std::string ParseDumpAt(const std::string& text, pc::HostOptions& options) {
-  try {
-    for (const std::string& item : SplitCommas(text)) {
-      const std::size_t dash = item.find('-');
-      const unsigned long first = ParseNumber(item.substr(0, dash));
-      const unsigned long last =
-          dash == std::string::npos ? first : ParseNumber(item.substr(dash + 1));
-      if (first > last || last > 0xFFFFFFFFul) return "bad range '" + item + "'";
-      options.dumpAt.emplace_back(static_cast<uint32_t>(first), static_cast<uint32_t>(last));
-    }
-  } catch (const std::exception&) {
-    return "not a number in '" + text + "'";
-  }
-  return "";
+  return command_words::ParseRanges(text, options.dumpAt);
 }
 
-// "B".."H" (a part letter) or a retrace number.
 std::string ParseStartAt(const std::string& text, pc::HostOptions& options) {
   if (text.size() == 1 && std::isalpha(static_cast<unsigned char>(text[0]))) {
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));

@@ -512,9 +512,13 @@ bool RemoveRecorder(Recorder* recorder, std::string& error) {
 
 std::vector<std::unique_ptr<Recorder>> MakeRecorders(const HostOptions& options) {
   std::vector<std::unique_ptr<Recorder>> made;
+#if !defined(__EMSCRIPTEN__)  // the page writes no picture files (it has no libpng)
   if (!options.dumpDir.empty())
     made.push_back(std::make_unique<PngDumper>(options.dumpDir, options.dumpAt));
+#endif
   if (!options.wavPath.empty()) made.push_back(std::make_unique<WavWriter>(options.wavPath));
+  if (!options.hashPath.empty())
+    made.push_back(std::make_unique<HashRecorder>(options.hashPath, options.hashAt));
   if (!options.videoPath.empty()) made.push_back(LoadVideoWriter(options.videoPath));
   return made;
 }

@@ -30,6 +30,9 @@ struct HostOptions {
   // Retrace ranges [first, last] to dump; empty = every retrace.
   std::vector<std::pair<uint32_t, uint32_t>> dumpAt;
   std::string wavPath;  // mixed music as WAV; empty = none
+  // Picture hashes (one "R hex" line per wanted retrace) and the retrace ranges; empty = none.
+  std::string hashPath;
+  std::vector<std::pair<uint32_t, uint32_t>> hashAt;
   // Picture and sound in one file (.mkv lossless, .mp4 for sharing); empty = none.
   std::string videoPath;
   // Where the run is first seen (--start-at): the first part at or after this letter, or this

@@ -64,13 +64,7 @@ bool PngDumper::Open(std::string& error) {
   return true;
 }
 
-bool PngDumper::WantsPicture(uint32_t number) const {
-  if (at_.empty()) return true;
-  for (const auto& [first, last] : at_) {
-    if (number >= first && number <= last) return true;
-  }
-  return false;
-}
+bool PngDumper::WantsPicture(uint32_t number) const { return InRanges(at_, number); }
 
 bool PngDumper::Picture(uint32_t number, const pc::Picture& picture, std::string& error) {
   if (!picture.graphics) return true;

@@ -44,6 +44,14 @@ class Recorder {
 };
 
 using RetraceRanges = std::vector<std::pair<uint32_t, uint32_t>>;
+// Whether `number` lies in one of the ranges; empty ranges hold every retrace.
+inline bool InRanges(const RetraceRanges& ranges, uint32_t number) {
+  if (ranges.empty()) return true;
+  for (const auto& [first, last] : ranges) {
+    if (number >= first && number <= last) return true;
+  }
+  return false;
+}
 
 // --dump-frames: each wanted retrace in graphics mode as DIR/NNNNNN.png, an 8-bit indexed PNG
 // whose palette is the DAC expanded as (v << 2) | (v >> 4). Open makes the folder (with its
@@ -84,6 +92,29 @@ class WavWriter final : public Recorder {
   uint32_t dataBytes_ = 0;
   uint32_t framesSinceHeader_ = 0;
   std::vector<unsigned char> bytes_;
+};
+
+// Picture hashes: for each wanted retrace in graphics mode one line "R hex" in the file, the
+// SHA-256 of the picture's 8-bit indices row by row (width x height) followed by its 768 six-bit
+// DAC values. `at` empty = every retrace.
+class HashRecorder final : public Recorder {
+ public:
+  HashRecorder(std::string path, RetraceRanges at) : path_(std::move(path)), at_(std::move(at)) {}
+  ~HashRecorder() override;
+  bool Open(std::string& error) override;
+  bool WantsPicture(uint32_t number) const override { return InRanges(at_, number); }
+  bool Picture(uint32_t number, const pc::Picture& picture, std::string& error) override;
+  bool Finish(std::string& error) override;
+
+  // The hash of one picture, as written.
+  static std::string PictureHash(const pc::Picture& picture);
+
+ private:
+  std::string Fault() const;
+
+  std::string path_;
+  RetraceRanges at_;
+  std::FILE* file_ = nullptr;
 };
 
 // The recorders the options ask for, in a fixed order (dumps, the WAV, the video).

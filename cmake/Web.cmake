@@ -1,0 +1,61 @@
+# The WebAssembly build of the demo for a web page (configured with emcmake; scripts/web.sh):
+# the same core, with the page's host instead of the window host and without the file
+# recorders that need libpng or FFmpeg. SDL2 and libopenmpt built for WebAssembly are taken
+# from DEMO_WEB_PREFIX. Output: demo.js and demo.wasm beside index.html in the build folder.
+set(DEMO_WEB_PREFIX "" CACHE PATH "Where SDL2 and libopenmpt for WebAssembly are installed")
+if(NOT EXISTS "${DEMO_WEB_PREFIX}/lib/libopenmpt.a" OR NOT EXISTS "${DEMO_WEB_PREFIX}/lib/libSDL2.a")
+  message(FATAL_ERROR "DEMO_WEB_PREFIX must hold lib/libSDL2.a and lib/libopenmpt.a (scripts/web.sh)")
+endif()
+# CLI11 is not needed here; the page passes its own words (src/web_main.cpp).
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+add_library(platform STATIC
+  src/platform/machine.cpp
+  src/platform/clock.cpp
+  src/platform/console.cpp
+  src/platform/offline_audio.cpp
+  src/platform/wav_recorder.cpp
+  src/platform/hash_recorder.cpp
+  src/platform/sha256.cpp
+  src/platform/progress.cpp
+  src/platform/headless_host.cpp
+  src/platform/scancodes.cpp
+  src/platform/web_host.cpp)
+target_include_directories(platform PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_include_directories(platform SYSTEM PRIVATE ${DEMO_WEB_PREFIX}/include)
+target_link_libraries(platform PUBLIC assets ${DEMO_WEB_PREFIX}/lib/libSDL2.a)
+
+file(GLOB MODEX_SOURCES CONFIGURE_DEPENDS src/modex/*.cpp)
+add_library(modex STATIC ${MODEX_SOURCES})
+target_link_libraries(modex PUBLIC platform)
+file(GLOB TOOLKIT_SOURCES CONFIGURE_DEPENDS src/toolkit3d/*.cpp)
+add_library(toolkit3d STATIC ${TOOLKIT_SOURCES})
+target_link_libraries(toolkit3d PUBLIC modex)
+add_library(work_buffers STATIC src/driver/work_buffers.cpp)
+target_link_libraries(work_buffers PUBLIC platform)
+file(GLOB PARTS_SOURCES CONFIGURE_DEPENDS src/parts/*/*.cpp src/parts/*.cpp)
+add_library(parts STATIC ${PARTS_SOURCES})
+target_link_libraries(parts PUBLIC toolkit3d work_buffers)
+file(GLOB DRIVER_SOURCES CONFIGURE_DEPENDS src/driver/*.cpp)
+list(REMOVE_ITEM DRIVER_SOURCES ${CMAKE_SOURCE_DIR}/src/driver/work_buffers.cpp)
+add_library(driver STATIC ${DRIVER_SOURCES})
+target_include_directories(driver SYSTEM PRIVATE ${DEMO_WEB_PREFIX}/include)
+target_link_libraries(driver PUBLIC parts ${DEMO_WEB_PREFIX}/lib/libopenmpt.a)
+
+add_executable(demo src/web_main.cpp src/command_words.cpp)
+target_link_libraries(demo PRIVATE driver)
+set_target_properties(demo PROPERTIES OUTPUT_NAME demo SUFFIX ".js"
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+# What SDL's audio needs from the JavaScript library (named in a file: the names begin with $).
+file(WRITE ${CMAKE_BINARY_DIR}/library_funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
+# Asyncify: the demo's waits (the retrace, a console line) hand the thread to the browser and
+# come back. The module is started by index.html with the page's words as arguments.
+target_link_options(demo PRIVATE
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=67108864
+  -sMODULARIZE -sEXPORT_NAME=createDemo -sENVIRONMENT=web,node
+  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToUTF8
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_funcs.json
+  -sEXIT_RUNTIME)
+configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)

@@ -1,0 +1,268 @@
+// The page's host, in the WebAssembly build: what the window host is natively, on the browser's
+// one thread. The picture goes to the page's canvas through SDL (stretched to 4:3, nearest
+// neighbour), keys come from SDL's key events on the canvas as set-1 scan codes, the sound is
+// SDL's audio callback on a Web Audio context at the mix rate (the page makes it, so that no
+// resampling happens). Waits yield to the browser (emscripten_sleep, with Asyncify), so that it
+// can show pictures, play sound and deliver events meanwhile. The console dialogue is text in
+// the page and is answered by typing or by the page's start buttons. ESC, the page's close
+// button or leaving the page end the demo through its own path (ESC held).
+#include <SDL2/SDL.h>
+#include <emscripten.h>
+#include <time.h>
+
+#include <ctime>
+#include <deque>
+
+#include "platform/host.h"
+#include "platform/scancodes.h"
+
+namespace pc::detail {
+namespace {
+
+constexpr int CANVAS_WIDTH = 960;  // the 4:3 picture area, 320 x 240 three times
+constexpr int CANVAS_HEIGHT = 720;
+constexpr int AUDIO_BUFFER_FRAMES = 1024;
+constexpr int CONSOLE_POLL_MS = 30;
+
+// The page's side (index.html).
+EM_JS(void, PageWrite, (const char* text), { Module.demoPage.write(UTF8ToString(text)); });
+EM_JS(int, PageLineLength, (), { return Module.demoPage.nextLineLength(); });
+EM_JS(void, PageTakeLine, (char* buffer, int size),
+      { stringToUTF8(Module.demoPage.takeLine(), buffer, size); });
+EM_JS(int, PageClosing, (), { return Module.demoPage.closing ? 1 : 0; });
+EM_JS(void, PageShowPicture, (int shown), { Module.demoPage.showPicture(shown != 0); });
+// A picture went to the canvas at this retrace (the page counts them against the retraces).
+EM_JS(void, PagePictureShown, (uint32_t retrace), { Module.demoPage.pictureShown(retrace); });
+
+// Machine time from the page's monotonic clock; a wait hands the thread back to the browser.
+class PageClock final : public Clock {
+ public:
+  PageClock() { Restart(0); }
+  int64_t Now() override { return DotsFromNanos(Nanos() - originNanos_); }
+  void SleepUntil(int64_t t) override {
+    for (;;) {
+      const int64_t left = originNanos_ + NanosFromDots(t) + 1 - Nanos();
+      if (left <= 0) return;
+      emscripten_sleep(static_cast<unsigned>(left / 1000000));
+    }
+  }
+  TimeOfDay LocalTime() override {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    TimeOfDay t;
+    t.hours = static_cast<uint8_t>(local.tm_hour);
+    t.minutes = static_cast<uint8_t>(local.tm_min);
+    t.seconds = static_cast<uint8_t>(local.tm_sec < 59 ? local.tm_sec : 59);
+    t.hundredths = static_cast<uint8_t>(now.tv_nsec / 10000000L);
+    return t;
+  }
+  void Restart(int64_t start) override { originNanos_ = Nanos() - NanosFromDots(start); }
+
+ private:
+  static int64_t Nanos() { return static_cast<int64_t>(emscripten_get_now() * 1e6); }
+  int64_t originNanos_ = 0;
+};
+
+// The dialogue as text in the page; a line comes when the user has typed it (or a start button
+// has answered).
+class PageConsole final : public Console {
+ public:
+  void Write(std::string_view text) override { PageWrite(std::string(text).c_str()); }
+  ReadResult ReadLine(std::string& line) override {
+    for (;;) {
+      if (StopRequested()) return ReadResult::kStopped;
+      const int length = PageLineLength();
+      if (length >= 0) {
+        std::string buffer(4 * static_cast<std::size_t>(length) + 1, '\0');
+        PageTakeLine(buffer.data(), static_cast<int>(buffer.size()));
+        line = buffer.c_str();
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return ReadResult::kLine;
+      }
+      if (PageClosing()) return ReadResult::kEnd;
+      emscripten_sleep(CONSOLE_POLL_MS);
+    }
+  }
+};
+
+// SDL's audio callback runs when the browser asks for sound, between the program's waits.
+class PageAudio final : public AudioDevice {
+ public:
+  bool Open(int rate, AudioRenderFn render, void* user, std::string& error) override {
+    Close();
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      error = SDL_GetError();
+      return false;
+    }
+    render_ = render;
+    renderUser_ = user;
+    SDL_AudioSpec wanted{};
+    wanted.freq = rate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 2;
+    wanted.samples = AUDIO_BUFFER_FRAMES;
+    wanted.callback = Callback;
+    wanted.userdata = this;
+    SDL_AudioSpec obtained{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device_ == 0) {
+      error = SDL_GetError();
+      if (error.empty()) error = "no sound device";
+      return false;
+    }
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+  }
+  // One thread: the callback never runs while the program does.
+  void Lock() override {}
+  void Unlock() override {}
+  void Close() override {
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+  }
+  void TakePlayed(std::vector<int16_t>& frames) override {
+    frames.insert(frames.end(), played_.begin(), played_.end());
+    played_.clear();
+  }
+
+ private:
+  static void Callback(void* self, Uint8* stream, int bytes) {
+    auto* audio = static_cast<PageAudio*>(self);
+    auto* frames = reinterpret_cast<int16_t*>(stream);
+    const int count = bytes / 4;
+    audio->render_(frames, count, audio->renderUser_);
+    audio->played_.insert(audio->played_.end(), frames, frames + 2 * count);
+  }
+
+  SDL_AudioDeviceID device_ = 0;
+  AudioRenderFn render_ = nullptr;
+  void* renderUser_ = nullptr;
+  std::vector<int16_t> played_;
+};
+
+class WebHost final : public Host {
+ public:
+  ~WebHost() override {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+  }
+
+  bool Start(std::string& error) {
+    // Keys are taken from the canvas only, so that the page's answer field can be typed into.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      error = std::string("no canvas (") + SDL_GetError() + ")";
+      return false;
+    }
+    window_ = SDL_CreateWindow("demo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                               CANVAS_WIDTH, CANVAS_HEIGHT, 0);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_) {
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   MAX_PICTURE_WIDTH, MAX_PICTURE_HEIGHT);
+    }
+    if (!texture_) {
+      error = std::string("no canvas (") + SDL_GetError() + ")";
+      return false;
+    }
+    return true;
+  }
+
+  Clock& HostClock() override { return clock_; }
+  Console& HostConsole() override { return console_; }
+  AudioDevice* HostAudio() override { return &audio_; }
+
+  bool WantsPicture() override { return true; }
+
+  void ShowPicture(const Picture& picture) override {
+    if (picture.graphics != showing_) {
+      showing_ = picture.graphics;
+      PageShowPicture(showing_);
+    }
+    if (!picture.graphics) return;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+    uint32_t colours[256];
+    for (int c = 0; c < 256; ++c) {
+      uint32_t argb = 0xFF000000u;
+      for (int k = 0; k < 3; ++k) {
+        const uint8_t v = picture.palette[c][k] & 63;
+        argb |= static_cast<uint32_t>((v << 2) | (v >> 4)) << (16 - 8 * k);
+      }
+      colours[c] = argb;
+    }
+    for (int y = 0; y < picture.height; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+      const uint8_t* from = picture.pixels + y * picture.width;
+      for (int x = 0; x < picture.width; ++x) row[x] = colours[from[x]];
+    }
+    SDL_UnlockTexture(texture_);
+    const SDL_Rect source{0, 0, picture.width, picture.height};
+    SDL_RenderCopy(renderer_, texture_, &source, nullptr);
+    SDL_RenderPresent(renderer_);
+    PagePictureShown(RetraceCount());
+  }
+
+  void DeliverHostKeys(uint32_t /*retrace*/) override {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) continue;
+      const KeyAction action = event.type == SDL_KEYUP ? KeyAction::kRelease
+                               : event.key.repeat != 0 ? KeyAction::kRepeat
+                                                       : KeyAction::kPress;
+      const ScanCodeBytes bytes = TranslateKey(event.key.keysym.scancode, action);
+      if (bytes.count > 0) queue_.push_back({bytes, action == KeyAction::kRelease});
+    }
+    std::vector<bool> releases;
+    for (const QueuedKey& key : queue_) releases.push_back(key.release);
+    const std::size_t n = KeyEventsForOneRetrace(releases);
+    for (std::size_t i = 0; i < n; ++i) {
+      for (int b = 0; b < queue_.front().bytes.count; ++b) {
+        DeliverKeyboardByte(queue_.front().bytes.bytes[b]);
+      }
+      queue_.pop_front();
+    }
+    // The page's close button, or the page going away: ESC held, as a closed window.
+    if (PageClosing()) DeliverKeyboardByte(SCAN_ESC);
+  }
+
+  int Run(void (*entry)()) override { return RunEntry(entry); }
+
+  void Finish() override {
+    audio_.Close();
+    if (showing_) PageShowPicture(0);
+    showing_ = false;
+  }
+
+ private:
+  struct QueuedKey {
+    ScanCodeBytes bytes;
+    bool release;
+  };
+
+  PageClock clock_;
+  PageConsole console_;
+  PageAudio audio_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  bool showing_ = false;
+  std::deque<QueuedKey> queue_;
+};
+
+}  // namespace
+
+// In the page the window is the canvas.
+std::unique_ptr<Host> MakeWindowHost(const HostOptions& /*options*/, std::string& error) {
+  auto host = std::make_unique<WebHost>();
+  if (!host->Start(error)) return nullptr;
+  return host;
+}
+
+}  // namespace pc::detail

@@ -1,0 +1,162 @@
+// The web build against the native one. The test mode of the page (and the same module in
+// node) runs silent with ESC held from retrace 20000; its trace must equal the native headless
+// trace line for line, and its picture hashes at 20 retraces spread over every part must equal
+// the hashes of the native run's PNG dumps (the 8-bit indices row by row, then the 768 six-bit
+// DAC values, SHA-256).
+//
+//   node tests/web/web_test.mjs NATIVE_DEMO WEB_BUILD_DIR [node|chromium|both]
+import { execFileSync } from "node:child_process";
+import { createHash } from "node:crypto";
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { inflateSync } from "node:zlib";
+import { Browser, serve, waitFor } from "./browser.mjs";
+
+const [nativeDemo, webDir, where = "both"] = process.argv.slice(2).map((a, i) => (i < 2 ? resolve(a) : a));
+const HOLD_ESC_FROM = 20000;
+
+// The indices and the six-bit DAC of an 8-bit indexed PNG (as the native dumps write them:
+// palette entry (v << 2) | (v >> 4), so v = entry >> 2).
+function pictureHashOfPng(file) {
+  const png = readFileSync(file);
+  let offset = 8, width = 0, height = 0, palette = null;
+  const data = [];
+  while (offset < png.length) {
+    const length = png.readUInt32BE(offset);
+    const type = png.toString("latin1", offset + 4, offset + 8);
+    const body = png.subarray(offset + 8, offset + 8 + length);
+    if (type === "IHDR") {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      if (body[8] !== 8 || body[9] !== 3) throw new Error(`${file}: not 8-bit indexed`);
+    } else if (type === "PLTE") palette = body;
+    else if (type === "IDAT") data.push(body);
+    offset += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(data));
+  const pixels = Buffer.alloc(width * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (width + 1)];
+    for (let x = 0; x < width; ++x) {
+      const v = raw[y * (width + 1) + 1 + x];
+      const a = x > 0 ? pixels[y * width + x - 1] : 0;
+      const b = y > 0 ? pixels[(y - 1) * width + x] : 0;
+      const c = x > 0 && y > 0 ? pixels[(y - 1) * width + x - 1] : 0;
+      let p = 0;
+      if (filter === 1) p = a;
+      else if (filter === 2) p = b;
+      else if (filter === 3) p = (a + b) >> 1;
+      else if (filter === 4) {
+        const e = a + b - c, pa = Math.abs(e - a), pb = Math.abs(e - b), pc = Math.abs(e - c);
+        p = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      pixels[y * width + x] = (v + p) & 255;
+    }
+  }
+  const dac = Buffer.alloc(768);
+  for (let i = 0; i < 768; ++i) dac[i] = palette && i < palette.length ? palette[i] >> 2 : 0;
+  return createHash("sha256").update(pixels).update(dac).digest("hex");
+}
+
+// 20 retraces over every part of the native trace: a third and two thirds into each part, and
+// halfway into the four longest.
+function chooseRetraces(trace) {
+  const parts = trace.filter((l) => l.part);
+  const chosen = [];
+  for (const p of parts) {
+    const span = p.last_retrace - p.first_retrace;
+    chosen.push(p.first_retrace + Math.floor(span / 3), p.first_retrace + Math.floor((2 * span) / 3));
+  }
+  const longest = [...parts].sort((a, b) => (b.last_retrace - b.first_retrace) - (a.last_retrace - a.first_retrace));
+  for (const p of longest.slice(0, 20 - chosen.length)) {
+    chosen.push(p.first_retrace + Math.floor((p.last_retrace - p.first_retrace) / 2));
+  }
+  return [...new Set(chosen)].sort((a, b) => a - b);
+}
+
+function nativeRun() {
+  const dir = mkdtempSync(join(tmpdir(), "demo-native-"));
+  try {
+    const tracePath = join(dir, "trace.jsonl");
+    execFileSync(nativeDemo, ["--headless", "--hold-esc-from", String(HOLD_ESC_FROM), "--trace", tracePath],
+      { input: "n\n", stdio: ["pipe", "ignore", "inherit"] });
+    const trace = readFileSync(tracePath, "utf8").split("\n").filter((l) => l).map((l) => JSON.parse(l));
+    const retraces = chooseRetraces(trace);
+    const frames = join(dir, "frames");
+    execFileSync(nativeDemo, ["--headless", "--hold-esc-from", String(HOLD_ESC_FROM), "--trace", tracePath,
+      "--dump-frames", frames, "--dump-at", retraces.join(",")], { input: "n\n", stdio: ["pipe", "ignore", "inherit"] });
+    const hashes = {};
+    for (const name of readdirSync(frames)) hashes[String(Number(name.slice(0, 6)))] = pictureHashOfPng(join(frames, name));
+    return { trace, retraces, hashes };
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+function words(retraces) {
+  return ["headless", "input=n", `hold-esc-from=${HOLD_ESC_FROM}`, `hash-at=${retraces.join(",")}`];
+}
+
+async function nodeRun(retraces) {
+  const createDemo = createRequire(import.meta.url)(join(webDir, "demo.js"));
+  return new Promise((resolveRun) => {
+    createDemo({
+      arguments: words(retraces),
+      wasmBinary: readFileSync(join(webDir, "demo.wasm")),
+      print: () => {},
+      printErr: () => {},
+      // The module's exit must not end this process.
+      quit: (status, toThrow) => { throw toThrow; },
+      demoPage: {
+        runEnded(exitCode, traceText, hashText) {
+          const trace = traceText.split("\n").filter((l) => l).map((l) => JSON.parse(l));
+          const hashes = {};
+          for (const line of hashText.split("\n")) {
+            const [r, hex] = line.split(" ");
+            if (hex) hashes[r] = hex;
+          }
+          resolveRun({ exitCode, trace, hashes });
+        },
+      },
+    });
+  });
+}
+
+async function chromiumRun(retraces) {
+  const server = await serve(webDir);
+  const browser = await Browser.launch();
+  try {
+    const page = await browser.open(server.url + "index.html?" + words(retraces).join("&"));
+    await waitFor(page, 'document.title === "demo: done"', 600);
+    return await page.evaluate("window.demoResult");
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+function compare(label, native, web) {
+  const failures = [];
+  const a = native.trace.map((l) => JSON.stringify(l)), b = web.trace.map((l) => JSON.stringify(l));
+  if (a.join("\n") !== b.join("\n")) failures.push(`trace differs:\n native ${a.join("\n        ")}\n web    ${b.join("\n        ")}`);
+  if (web.exitCode !== 0) failures.push(`exit code ${web.exitCode}`);
+  for (const r of native.retraces) {
+    if (native.hashes[r] !== web.hashes[r]) failures.push(`picture ${r}: native ${native.hashes[r]}, web ${web.hashes[r]}`);
+  }
+  console.log(`${label}: ${failures.length ? "FAILED" : "ok"} (${b.length} trace lines, ${native.retraces.length} pictures: ${native.retraces.join(",")})`);
+  for (const f of failures) console.log("  " + f);
+  return failures.length === 0;
+}
+
+const native = nativeRun();
+let ok = Object.keys(native.hashes).length === native.retraces.length;
+if (!ok) console.log("the native run did not dump every chosen retrace");
+for (const [label, run] of [["node", nodeRun], ["chromium", chromiumRun]]) {
+  if (where !== "both" && where !== label) continue;
+  const started = Date.now();
+  const web = await run(native.retraces);
+  ok = compare(`${label} (${((Date.now() - started) / 1000).toFixed(1)} s)`, native, web) && ok;
+}
+process.exit(ok ? 0 : 1);
