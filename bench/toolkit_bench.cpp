@@ -184,3 +184,46 @@ void BM_LibcSinl(benchmark::State& state) {
 BENCHMARK(BM_LibcSinl);
 
 }  // namespace
+
+namespace {
+
+// Stores to a 6-byte real: the inline store against the rounding on the extended bits alone (the
+// way every store went before), over products like the renderer's, and zeros.
+template <typename Store>
+void TimeReal48Stores(benchmark::State& state, toolkit::Extended step, Store store) {
+  toolkit::Extended x = 0.1L, sum = 0.0L;
+  for (auto _ : state) {
+    sum += store(x * 0.7L);
+    x += step;
+    if (x > 200.0L) x = 0.1L;
+  }
+  benchmark::DoNotOptimize(sum);
+}
+
+void BM_Real48Store(benchmark::State& state) {
+  TimeReal48Stores(state, 0.37L, [](toolkit::Extended v) {
+    return static_cast<toolkit::Extended>(toolkit::Real48(v));
+  });
+}
+BENCHMARK(BM_Real48Store);
+
+void BM_Real48StoreFullPath(benchmark::State& state) {
+  TimeReal48Stores(state, 0.37L,
+                   [](toolkit::Extended v) { return toolkit::detail::RoundToReal48Bits(v); });
+}
+BENCHMARK(BM_Real48StoreFullPath);
+
+void BM_Real48StoreZero(benchmark::State& state) {
+  TimeReal48Stores(state, 0.37L, [](toolkit::Extended v) {
+    return static_cast<toolkit::Extended>(toolkit::Real48(v - v));
+  });
+}
+BENCHMARK(BM_Real48StoreZero);
+
+void BM_Real48StoreZeroFullPath(benchmark::State& state) {
+  TimeReal48Stores(state, 0.37L,
+                   [](toolkit::Extended v) { return toolkit::detail::RoundToReal48Bits(v - v); });
+}
+BENCHMARK(BM_Real48StoreZeroFullPath);
+
+}  // namespace
