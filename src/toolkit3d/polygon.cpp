@@ -1,7 +1,6 @@
 // FillPolygon: edge pass in 16.16 fixed point into the caller's edge buffer, then a fill pass
 // with whole-byte writes (four pixels per byte through map mask 0Fh) between the edge bytes.
 #include <cstdint>
-#include <initializer_list>
 
 #include "modex/modex.h"
 #include "modex/vga.h"
@@ -18,6 +17,8 @@ int32_t ToFixed(int16_t x) { return static_cast<int32_t>(static_cast<uint32_t>(x
 
 // The integer part of a 16.16 position (arithmetic shift: toward minus infinity).
 int16_t FixedColumn(int32_t position) { return static_cast<int16_t>(position >> 16); }
+
+int16_t ClampToPage(int16_t x) { return x < 0 ? 0 : (x > RIGHTMOST_X ? RIGHTMOST_X : x); }
 
 // 32-bit signed division truncating toward zero; the quotient wraps to 32 bits.
 int32_t Divide32(int32_t numerator, int32_t denominator) {
@@ -86,20 +87,12 @@ void FillPolygon(uint16_t count, const PolygonPoint* points, uint16_t pageOffset
   int16_t y = minY;
   for (;;) {
     if (y >= 0 && y < POLYGON_PAGE_HEIGHT) {
-      int16_t a = FixedColumn(backward.x);
-      int16_t b = FixedColumn(forward.x);
-      int raised = 0, lowered = 0;
-      for (int16_t* x : {&a, &b}) {
-        if (*x < 0) {
-          *x = 0;
-          ++raised;
-        } else if (*x > RIGHTMOST_X) {
-          *x = RIGHTMOST_X;
-          ++lowered;
-        }
-      }
-      entry->backwardX = a;
-      entry->forwardX = (raised == 2 || lowered == 2) ? EDGE_EMPTY : b;
+      const int16_t a = FixedColumn(backward.x);
+      const int16_t b = FixedColumn(forward.x);
+      // Both x clamped to the page; a row with both left of it or both right of it is empty.
+      const bool empty = (a < 0 && b < 0) || (a > RIGHTMOST_X && b > RIGHTMOST_X);
+      entry->backwardX = ClampToPage(a);
+      entry->forwardX = empty ? EDGE_EMPTY : ClampToPage(b);
       ++entry;
     }
     forward.x = Add32(forward.x, forward.slope);
