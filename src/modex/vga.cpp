@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // The VGA BIOS tables, as data: the default 256-colour palette that a mode 13h set loads and the
 // 8 x 8 character set that int 10h AX = 1130h returns (made by tools/convert_vga_tables).
@@ -399,6 +402,17 @@ void WritePixelsTransparent(uint16_t row, uint32_t x, const uint8_t* values, uin
   uint8_t* at = card.memory + 4u * row + x;
   constexpr uint64_t LOW7 = UINT64_C(0x7F7F7F7F7F7F7F7F);
   uint32_t k = 0;
+#if defined(__SSE2__)
+  // Sixteen at a time: the old byte where the value is 0, else the value.
+  const __m128i zero = _mm_setzero_si128();
+  for (; k + 16 <= count; k += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + k));
+    const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + k));
+    const __m128i keep = _mm_cmpeq_epi8(v, zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at + k),
+                     _mm_or_si128(_mm_and_si128(keep, old), _mm_andnot_si128(keep, v)));
+  }
+#endif
   for (; k + 8 <= count; k += 8) {
     uint64_t v, old;
     std::memcpy(&v, values + k, 8);
