@@ -29,6 +29,8 @@ function browserCpuSeconds() {
 const server = await serve(webDir);
 const browser = await Browser.launch();
 const page = await browser.open("about:blank");
+// Headless, the page has the focus only when asked to: keys go to the focused canvas.
+await page.send("Emulation.setFocusEmulationEnabled", { enabled: true });
 // A window the 960 x 720 picture fits in.
 await page.send("Emulation.setDeviceMetricsOverride", { width: 980, height: 800, deviceScaleFactor: 1, mobile: false });
 await page.send("Page.navigate", { url: server.url + "index.html" });
