@@ -57,15 +57,18 @@ for (const p of parts) {
       skippedRetraces: shown.reduce((n, r, i) => n + (i > 0 ? r - shown[i - 1] - 1 : 0), 0),
       cpuShareOfOneCore: cpu / wall,
     };
+    console.log(JSON.stringify(figures));
   }
   await waitFor(page, `demoPage.pictures.length && demoPage.pictures[demoPage.pictures.length - 1] >= ${middle}`, 400);
   const shot = await page.send("Page.captureScreenshot", { format: "png" });
   writeFileSync(join(outDir, `part_${p.part}.png`), Buffer.from(shot.data, "base64"));
   figures[`screenshot_${p.part}_retrace`] = await retrace();
 }
-// In the end part: ESC through the DevTools input, on the focused canvas.
+console.log(JSON.stringify(figures));
+// In the end part: ESC through the DevTools input, on the focused canvas, held a moment.
 const key = { key: "Escape", code: "Escape", windowsVirtualKeyCode: 27, nativeVirtualKeyCode: 27 };
 await page.send("Input.dispatchKeyEvent", { type: "keyDown", ...key });
+await new Promise((r) => setTimeout(r, 200));
 await page.send("Input.dispatchKeyEvent", { type: "keyUp", ...key });
 await waitFor(page, 'document.title === "demo: done"', 30);
 figures.endedBy = "ESC";
