@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench_support.h"
 #include "modex/modex.h"
 #include "modex/vga.h"
 #include "parts/chessboard/chessboard.h"
@@ -11,17 +12,6 @@
 #include "toolkit3d/numbers.h"
 
 namespace {
-
-void StartMachine() {
-  pc::HostOptions options;
-  options.headless = true;
-  options.soundCard = false;
-  std::string error;
-  pc::StartHost(options, error);
-  vga::Reset();
-  static const bool toolkitReady = (toolkit::InitToolkit(), true);  // once per process
-  (void)toolkitReady;
-}
 
 // The part keeps its blocks for the rest of the program; a benchmark runs it many times.
 void ReleaseBlocks() {
@@ -33,7 +23,7 @@ void ReleaseBlocks() {
 
 // A scene some way into the part: board tilted, cube in view, first credit line turned in.
 void StartScene(int frames) {
-  StartMachine();
+  bench_support::StartProgram();
   ReleaseBlocks();
   chessboard::SetUpScene();
   for (int f = 0; f < frames; ++f) chessboard::RunFrame();
@@ -46,21 +36,7 @@ void StopScene() {
 
 // The whole part as the driver runs it, without ESC.
 void BM_ChessboardRun(benchmark::State& state) {
-  uint32_t frames = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    StartMachine();
-    ReleaseBlocks();
-    modex::ResetFlipStats();
-    state.ResumeTiming();
-    chessboard::RunChessboard();
-    frames += modex::FlipCount();
-    state.PauseTiming();
-    StopScene();
-    state.ResumeTiming();
-  }
-  state.counters["frames_per_second"] =
-      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  bench_support::RunWholePart(state, chessboard::RunChessboard, ReleaseBlocks);
 }
 BENCHMARK(BM_ChessboardRun)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench_support.h"
 #include "driver/work_buffers.h"
 #include "modex/modex.h"
 #include "modex/vga.h"
@@ -13,41 +14,15 @@
 
 namespace {
 
-void StartMachine() {
-  pc::HostOptions options;
-  options.headless = true;
-  options.soundCard = false;
-  std::string error;
-  pc::StartHost(options, error);
-  vga::Reset();
-  // The toolkit's blocks and the work buffers, once per process.
-  static const bool ready = (toolkit::InitToolkit(), driver::AllocateWorkBuffers(), true);
-  (void)ready;
-  cube_letters::sceneTime = 0.0L;
-}
-
 // The whole part as the driver runs it, without ESC.
 void BM_CubeLettersRun(benchmark::State& state) {
-  uint32_t frames = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    StartMachine();
-    modex::ResetFlipStats();
-    state.ResumeTiming();
-    cube_letters::RunCubeLetters();
-    frames += modex::FlipCount();
-    state.PauseTiming();
-    pc::StopHost(0);
-    state.ResumeTiming();
-  }
-  state.counters["frames_per_second"] =
-      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  bench_support::RunWholePart(state, cube_letters::RunCubeLetters);
 }
 BENCHMARK(BM_CubeLettersRun)->Unit(benchmark::kMillisecond);
 
 // The texture's two passes at set-up.
 void BM_CubeLettersTexture(benchmark::State& state) {
-  StartMachine();
+  bench_support::StartProgram();
   for (auto _ : state) cube_letters::BuildTexture();
   pc::StopHost(0);
 }
@@ -55,7 +30,7 @@ BENCHMARK(BM_CubeLettersTexture)->Unit(benchmark::kMillisecond);
 
 // One frame's strip: the palette ripple, the page cleared, the bitmap and the wavy edge.
 void BM_CubeLettersStrip(benchmark::State& state) {
-  StartMachine();
+  bench_support::StartProgram();
   cube_letters::SetUpScene();
   for (auto _ : state) {
     cube_letters::RippleStripPalette();
@@ -69,7 +44,7 @@ BENCHMARK(BM_CubeLettersStrip);
 
 // All nine letter cubes at their final sizes, swinging.
 void BM_CubeLettersNineCubes(benchmark::State& state) {
-  StartMachine();
+  bench_support::StartProgram();
   cube_letters::RunCubeLetters();
   for (auto _ : state) {
     for (const cube_letters::LetterCubeRow& row : cube_letters::LETTER_CUBES) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench_support.h"
 #include "driver/work_buffers.h"
 #include "modex/modex.h"
 #include "modex/vga.h"
@@ -13,40 +14,15 @@
 
 namespace {
 
-void StartMachine() {
-  pc::HostOptions options;
-  options.headless = true;
-  options.soundCard = false;
-  std::string error;
-  pc::StartHost(options, error);
-  vga::Reset();
-  // The toolkit's blocks and the work buffers, once per process.
-  static const bool ready = (toolkit::InitToolkit(), driver::AllocateWorkBuffers(), true);
-  (void)ready;
-}
-
 // The whole part as the driver runs it, without ESC.
 void BM_GreetingsRun(benchmark::State& state) {
-  uint32_t frames = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    StartMachine();
-    modex::ResetFlipStats();
-    state.ResumeTiming();
-    greetings::RunGreetings();
-    frames += modex::FlipCount();
-    state.PauseTiming();
-    pc::StopHost(0);
-    state.ResumeTiming();
-  }
-  state.counters["frames_per_second"] =
-      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  bench_support::RunWholePart(state, greetings::RunGreetings);
 }
 BENCHMARK(BM_GreetingsRun)->Unit(benchmark::kMillisecond);
 
 // Set up, then run to frame `from`, the scene the pieces below are measured in.
 void RunTo(int from) {
-  StartMachine();
+  bench_support::StartProgram();
   greetings::SetUpGreetings();
   for (int frame = 1; frame < from; ++frame) greetings::RunFrame();
 }

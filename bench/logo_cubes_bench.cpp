@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench_support.h"
 #include "modex/modex.h"
 #include "modex/vga.h"
 #include "parts/logo_cubes/logo_cubes.h"
@@ -13,40 +14,15 @@
 
 namespace {
 
-void StartMachine() {
-  pc::HostOptions options;
-  options.headless = true;
-  options.soundCard = false;
-  std::string error;
-  pc::StartHost(options, error);
-  vga::Reset();
-  static const bool toolkitReady = (toolkit::InitToolkit(), true);  // once per process
-  (void)toolkitReady;
-  parts::songPositionQuery = nullptr;
-}
-
 // The whole part as the driver runs it, silent and without ESC.
 void BM_LogoCubesSilentRun(benchmark::State& state) {
-  uint32_t frames = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    StartMachine();
-    modex::ResetFlipStats();
-    state.ResumeTiming();
-    logo_cubes::RunLogoCubes();
-    frames += modex::FlipCount();
-    state.PauseTiming();
-    pc::StopHost(0);
-    state.ResumeTiming();
-  }
-  state.counters["frames_per_second"] =
-      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  bench_support::RunWholePart(state, logo_cubes::RunLogoCubes);
 }
 BENCHMARK(BM_LogoCubesSilentRun)->Unit(benchmark::kMillisecond);
 
 // The four glyphs, turned, in the settled part of the timeline.
 void BM_LogoGlyphs(benchmark::State& state) {
-  StartMachine();
+  bench_support::StartProgram();
   logo_cubes::SetUpScene();
   for (int frame = 0; frame < 1000; ++frame) logo_cubes::RunFrame();
   for (auto _ : state) {
@@ -61,7 +37,7 @@ BENCHMARK(BM_LogoGlyphs);
 
 // The three cubes: turned, then drawn.
 void BM_LogoCubes(benchmark::State& state) {
-  StartMachine();
+  bench_support::StartProgram();
   logo_cubes::SetUpScene();
   for (int frame = 0; frame < 1000; ++frame) logo_cubes::RunFrame();
   for (auto _ : state) {
@@ -76,7 +52,7 @@ BENCHMARK(BM_LogoCubes);
 
 // Clearing the 520 x 200 page and drawing the floor.
 void BM_LogoCubesPageAndFloor(benchmark::State& state) {
-  StartMachine();
+  bench_support::StartProgram();
   logo_cubes::SetUpScene();
   for (auto _ : state) {
     modex::ClearPage(0);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench_support.h"
 #include "driver/work_buffers.h"
 #include "modex/modex.h"
 #include "modex/vga.h"
@@ -15,22 +16,10 @@ namespace {
 
 using namespace morphing_dots;
 
-void StartMachine() {
-  pc::HostOptions options;
-  options.headless = true;
-  options.soundCard = false;
-  std::string error;
-  pc::StartHost(options, error);
-  vga::Reset();
-  // The toolkit's blocks and the work buffers are taken once per process.
-  static const bool ready = (toolkit::InitToolkit(), driver::AllocateWorkBuffers(), true);
-  (void)ready;
-}
-
 // One frame's dots: both halves stepped, turned, projected and plotted. The scene is run into
 // stage 3 first, so that the dots are spread over a shape and the angles are turning.
 void BM_DotPlotterFrame(benchmark::State& state) {
-  StartMachine();
+  bench_support::StartProgram();
   SetUpScene();
   for (int frame = 0; frame < 600; ++frame) RunFrame();
   int16_t spin = 0;
@@ -50,23 +39,7 @@ BENCHMARK(BM_DotPlotterFrame);
 
 // The whole part, silent and without ESC: 2759 frames. Real time is 2759 retraces at 70.086 Hz.
 void BM_MorphingDotsWholePart(benchmark::State& state) {
-  uint32_t frames = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    StartMachine();
-    modex::ResetFlipStats();
-    state.ResumeTiming();
-    RunMorphingDots();
-    frames += modex::FlipCount();
-    state.PauseTiming();
-    pc::StopHost(0);
-    state.ResumeTiming();
-  }
-  state.counters["frames_per_second"] =
-      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-  state.counters["times_real_time"] =
-      benchmark::Counter(static_cast<double>(frames) * static_cast<double>(pc::RETRACE_PERIOD),
-                         benchmark::Counter::kIsRate);
+  bench_support::RunWholePart(state, RunMorphingDots);
 }
 BENCHMARK(BM_MorphingDotsWholePart)->Unit(benchmark::kMillisecond);
 

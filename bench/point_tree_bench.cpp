@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench_support.h"
 #include "driver/work_buffers.h"
 #include "modex/modex.h"
 #include "modex/vga.h"
@@ -13,40 +14,15 @@
 
 namespace {
 
-void StartMachine() {
-  pc::HostOptions options;
-  options.headless = true;
-  options.soundCard = false;
-  std::string error;
-  pc::StartHost(options, error);
-  vga::Reset();
-  // The toolkit's blocks and the work buffers are taken once per process.
-  static const bool ready = (toolkit::InitToolkit(), driver::AllocateWorkBuffers(), true);
-  (void)ready;
-}
-
 // The whole part as the driver runs it, without ESC.
 void BM_PointTreeWholeRun(benchmark::State& state) {
-  uint32_t frames = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    StartMachine();
-    modex::ResetFlipStats();
-    state.ResumeTiming();
-    point_tree::RunPointTree();
-    frames += modex::FlipCount();
-    state.PauseTiming();
-    pc::StopHost(0);
-    state.ResumeTiming();
-  }
-  state.counters["frames_per_second"] =
-      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  bench_support::RunWholePart(state, point_tree::RunPointTree);
 }
 BENCHMARK(BM_PointTreeWholeRun)->Unit(benchmark::kMillisecond);
 
 // The set-up: the mode, the greys, the walk and its 3D points.
 void BM_PointTreeSetUp(benchmark::State& state) {
-  StartMachine();
+  bench_support::StartProgram();
   for (auto _ : state) point_tree::SetUpScene();
   pc::StopHost(0);
 }
@@ -54,7 +30,7 @@ BENCHMARK(BM_PointTreeSetUp);
 
 // Scene positions once the tree is complete.
 void StartGrownScene() {
-  StartMachine();
+  bench_support::StartProgram();
   point_tree::SetUpScene();
   for (int frame = 0; frame < 600; ++frame) point_tree::RunFrame();
 }

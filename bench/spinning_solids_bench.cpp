@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench_support.h"
 #include "modex/modex.h"
 #include "modex/vga.h"
 #include "parts/spinning_solids/spinning_solids.h"
@@ -12,39 +13,15 @@
 
 namespace {
 
-void StartMachine() {
-  pc::HostOptions options;
-  options.headless = true;
-  options.soundCard = false;
-  std::string error;
-  pc::StartHost(options, error);
-  vga::Reset();
-  static const bool toolkitReady = (toolkit::InitToolkit(), true);  // once per process
-  (void)toolkitReady;
-}
-
 // The whole part as the driver runs it, silent and without ESC.
 void BM_SpinningSolidsSilentRun(benchmark::State& state) {
-  uint32_t frames = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    StartMachine();
-    modex::ResetFlipStats();
-    state.ResumeTiming();
-    spinning_solids::RunSpinningSolids();
-    frames += modex::FlipCount();
-    state.PauseTiming();
-    pc::StopHost(0);
-    state.ResumeTiming();
-  }
-  state.counters["frames_per_second"] =
-      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  bench_support::RunWholePart(state, spinning_solids::RunSpinningSolids);
 }
 BENCHMARK(BM_SpinningSolidsSilentRun)->Unit(benchmark::kMillisecond);
 
 // Set-up and `frames` frames: scene 1 hovering after 300, scene 2 hovering after 1000.
 void RunInto(int frames) {
-  StartMachine();
+  bench_support::StartProgram();
   spinning_solids::SetUpPart();
   for (int frame = 0; frame < frames; ++frame) spinning_solids::RunFrame();
 }
