@@ -15,13 +15,13 @@
 
 #include "platform/host.h"
 #include "platform/scancodes.h"
+#include "platform/sdl_audio.h"
 
 namespace pc::detail {
 namespace {
 
 constexpr int CANVAS_WIDTH = 960;  // the 4:3 picture area, 320 x 240 three times
 constexpr int CANVAS_HEIGHT = 720;
-constexpr int AUDIO_BUFFER_FRAMES = 1024;
 constexpr int CONSOLE_POLL_MS = 30;
 
 // The page's side (index.html).
@@ -92,28 +92,10 @@ class PageAudio final : public AudioDevice {
  public:
   bool Open(int rate, AudioRenderFn render, void* user, std::string& error) override {
     Close();
-    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      error = SDL_GetError();
-      return false;
-    }
     render_ = render;
     renderUser_ = user;
-    SDL_AudioSpec wanted{};
-    wanted.freq = rate;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = 2;
-    wanted.samples = AUDIO_BUFFER_FRAMES;
-    wanted.callback = Callback;
-    wanted.userdata = this;
-    SDL_AudioSpec obtained{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (device_ == 0) {
-      error = SDL_GetError();
-      if (error.empty()) error = "no sound device";
-      return false;
-    }
-    SDL_PauseAudioDevice(device_, 0);
-    return true;
+    device_ = OpenSdlAudio(rate, Callback, this, error);
+    return device_ != 0;
   }
   // One thread: the callback never runs while the program does.
   void Lock() override {}

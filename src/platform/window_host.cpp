@@ -31,6 +31,7 @@
 #include "platform/host.h"
 #include "platform/recorder.h"
 #include "platform/scancodes.h"
+#include "platform/sdl_audio.h"
 #include "platform/window_layout.h"
 
 namespace pc::detail {
@@ -62,7 +63,6 @@ constexpr int DEFAULT_SCALE = 3;  // 960x720
 // (of 255).
 constexpr int CRT_SCAN_LINES = 400;
 constexpr Uint8 CRT_GAP_BRIGHTNESS = 70;
-constexpr int AUDIO_BUFFER_FRAMES = 1024;
 // A keyboard left unread for long (a program that stopped looking) keeps only this much.
 constexpr std::size_t MAX_QUEUED_KEY_EVENTS = 1024;
 
@@ -132,29 +132,10 @@ class SdlAudio final : public AudioDevice {
 
   bool Open(int rate, AudioRenderFn render, void* user, std::string& error) override {
     Close();
-    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      error = SDL_GetError();
-      return false;
-    }
     render_ = render;
     renderUser_ = user;
-    SDL_AudioSpec wanted{};
-    wanted.freq = rate;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = 2;
-    wanted.samples = AUDIO_BUFFER_FRAMES;
-    wanted.callback = Callback;
-    wanted.userdata = this;
-    SDL_AudioSpec obtained{};
-    // No changes allowed: SDL converts to whatever the device really plays.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (device_ == 0) {
-      error = SDL_GetError();
-      if (error.empty()) error = "no sound device";
-      return false;
-    }
-    SDL_PauseAudioDevice(device_, 0);
-    return true;
+    device_ = OpenSdlAudio(rate, Callback, this, error);
+    return device_ != 0;
   }
 
   // Holds the sound where it is (the song does not move on) and lets it go on from there.
