@@ -8,6 +8,8 @@
 #include <string>
 
 #include "driver/demo_main.h"
+#include "driver/work_buffers.h"
+#include "modex/modex.h"
 #include "platform/pc.h"
 #include "toolkit3d/numbers.h"
 
@@ -27,6 +29,26 @@ class ProgramTest : public ::testing::Test {
     ASSERT_TRUE(pc::StartHost(options, error)) << error;
     driver::ResetProgramState();
     if (toolkit) toolkit::InitToolkit();
+  }
+
+  // The shared work buffers, as the program takes them; they live in the process's memory, so
+  // once for the whole test process.
+  static void TakeWorkBuffers() {
+    static const bool ready = (driver::AllocateWorkBuffers(), true);
+    (void)ready;
+  }
+
+  // A part's set-up, then its frames until it would leave its loop (at most `limit`); returns
+  // the number of frames.
+  static int RunPartFrames(void (*setUp)(), bool (*runFrame)(), int limit = 100000) {
+    setUp();
+    modex::ResetFlipStats();
+    int frames = 0;
+    while (frames < limit) {
+      ++frames;
+      if (runFrame()) break;
+    }
+    return frames;
   }
 };
 

@@ -48,9 +48,7 @@ class CubeLettersTest : public testing_support::ProgramTest {
   static void Start(pc::HostOptions options) {
     options.soundCard = false;
     StartProgram(options);
-    // The work buffers are taken once, for the whole program (here: the test process).
-    static const bool ready = (driver::AllocateWorkBuffers(), true);
-    (void)ready;
+    TakeWorkBuffers();
   }
 
   // Runs frames until the part would leave its loop; returns elapsed ticks after each frame.

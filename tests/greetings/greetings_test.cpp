@@ -75,9 +75,7 @@ class GreetingsTest : public testing_support::ProgramTest {
   static void Start(pc::HostOptions options) {
     options.soundCard = false;
     StartProgram(options);
-    // The work buffers are taken once, for the whole program (here: the test process).
-    static const bool ready = (driver::AllocateWorkBuffers(), true);
-    (void)ready;
+    TakeWorkBuffers();
     // What an earlier part might have left: dots near the origin.
     for (int i = 0; i < driver::POINT_COUNT; ++i) {
       driver::pointX[i] = static_cast<int16_t>(i % 7 - 3);

@@ -42,16 +42,7 @@ class LogoCubesTest : public testing_support::ProgramTest {
   }
 
   // Set-up, then frames until the part would leave its loop; returns the number of frames.
-  static int RunAllFrames(int limit = 100000) {
-    SetUpScene();
-    modex::ResetFlipStats();
-    int frames = 0;
-    while (frames < limit) {
-      ++frames;
-      if (RunFrame()) break;
-    }
-    return frames;
-  }
+  static int RunAllFrames(int limit = 100000) { return RunPartFrames(SetUpScene, RunFrame, limit); }
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -53,22 +53,11 @@ class MorphingDotsTest : public testing_support::ProgramTest {
   static void Start(pc::HostOptions options) {
     options.soundCard = false;
     StartProgram(options);
-    // The work buffers are taken once, for the whole program (here: the test process).
-    static const bool ready = (driver::AllocateWorkBuffers(), true);
-    (void)ready;
+    TakeWorkBuffers();
   }
 
   // Set-up, then frames until the part would leave its loop; returns the number of frames.
-  static int RunAllFrames(int limit = 100000) {
-    SetUpScene();
-    modex::ResetFlipStats();
-    int frames = 0;
-    while (frames < limit) {
-      ++frames;
-      if (RunFrame()) break;
-    }
-    return frames;
-  }
+  static int RunAllFrames(int limit = 100000) { return RunPartFrames(SetUpScene, RunFrame, limit); }
 };
 
 }  // namespace morphing_dots_test
