@@ -1,5 +1,6 @@
 #include "driver/music.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -34,19 +35,64 @@ std::string shutdownFault;
 
 void Log(const std::string& call) { callLog.push_back(call); }
 
-// Fills the sound card's buffer: the playing module, or silence.
-void Render(int16_t* frames, int count, void*) {
+// The sound card mixes in blocks of one size, like the halves of a DMA buffer, however much the
+// device asks for at a time: the player's samples depend on how its output is cut into reads,
+// so one block size gives the same sound in every host (a window's callback, the page's, the
+// headless renderer's steps). A block starts with the module or with its end.
+constexpr std::size_t MIX_BLOCK_FRAMES = 1024;
+float mixBlock[2 * MIX_BLOCK_FRAMES];
+std::size_t mixBlockServed = MIX_BLOCK_FRAMES;  // frames of mixBlock already handed out
+uint64_t framesServed = 0;                      // frames handed to the device since it opened
+
+// Where the player stood when each of the latest blocks began, so that a part reads the song
+// position of the sound being heard, not of the sound mixed ahead of it (by the device's buffer,
+// which differs between hosts). Enough blocks for any device buffer ahead of the hearing.
+struct MixedBlock {
+  uint64_t firstFrame;  // in framesServed's count
+  PlayerInfo info;
+};
+constexpr std::size_t KEPT_BLOCKS = 32;
+MixedBlock mixedBlocks[KEPT_BLOCKS];
+std::size_t mixedBlockCount = 0;  // all blocks mixed since the module began; the latest are kept
+
+PlayerInfo PlayerState(openmpt::module& m) {
+  PlayerInfo info{};
+  info.numChannels = static_cast<uint16_t>(m.get_num_channels());
+  info.speed = static_cast<uint16_t>(m.get_current_speed());
+  info.tempo = static_cast<uint16_t>(m.get_current_tempo());
+  info.pattern = static_cast<uint16_t>(m.get_current_pattern());
+  info.songPosition = static_cast<uint16_t>(m.get_current_order());
+  info.row = static_cast<uint16_t>(m.get_current_row());
+  return info;
+}
+
+// A new block from the player (silence once the module is gone).
+void MixBlock() {
   if (playing) {
-    std::size_t done = 0;
-    while (done < static_cast<std::size_t>(count)) {
-      const std::size_t n = playing->player->read_interleaved_stereo(
-          device.mixRate, static_cast<std::size_t>(count) - done, frames + 2 * done);
-      if (n == 0) break;
-      done += n;
-    }
-    for (std::size_t i = 2 * done; i < 2 * static_cast<std::size_t>(count); ++i) frames[i] = 0;
-  } else {
-    for (int i = 0; i < 2 * count; ++i) frames[i] = 0;
+    mixedBlocks[mixedBlockCount % KEPT_BLOCKS] = {framesServed, PlayerState(*playing->player)};
+    ++mixedBlockCount;
+  }
+  std::size_t done = 0;
+  while (playing && done < MIX_BLOCK_FRAMES) {
+    const std::size_t n = playing->player->read_interleaved_stereo(
+        device.mixRate, MIX_BLOCK_FRAMES - done, mixBlock + 2 * done);
+    if (n == 0) break;
+    done += n;
+  }
+  std::fill(mixBlock + 2 * done, mixBlock + 2 * MIX_BLOCK_FRAMES, 0.0f);
+  mixBlockServed = 0;
+}
+
+// Fills the sound card's buffer from the mixed blocks: the playing module, or silence.
+void Render(float* frames, int count, void*) {
+  auto left = static_cast<std::size_t>(count);
+  while (left > 0) {
+    if (mixBlockServed == MIX_BLOCK_FRAMES) MixBlock();
+    const std::size_t n = std::min(left, MIX_BLOCK_FRAMES - mixBlockServed);
+    frames = std::copy_n(mixBlock + 2 * mixBlockServed, 2 * n, frames);
+    mixBlockServed += n;
+    framesServed += n;
+    left -= n;
   }
 }
 
@@ -89,16 +135,20 @@ std::string ShutDownDevice() {
   return fault;
 }
 
+// The player's record as heard now: from the latest mixed block that has begun to play; before
+// the first block is mixed, or when the device lags behind the clock, the player's own state.
 void QueryPlayerInfo(PlayerInfo** info) {
+  const uint64_t heard = pc::AudioFramesPlayed();
   pc::LockAudio();
   if (playing) {
-    openmpt::module& m = *playing->player;
-    playerInfo.numChannels = static_cast<uint16_t>(m.get_num_channels());
-    playerInfo.speed = static_cast<uint16_t>(m.get_current_speed());
-    playerInfo.tempo = static_cast<uint16_t>(m.get_current_tempo());
-    playerInfo.pattern = static_cast<uint16_t>(m.get_current_pattern());
-    playerInfo.songPosition = static_cast<uint16_t>(m.get_current_order());
-    playerInfo.row = static_cast<uint16_t>(m.get_current_row());
+    playerInfo = PlayerState(*playing->player);
+    const std::size_t oldest = mixedBlockCount > KEPT_BLOCKS ? mixedBlockCount - KEPT_BLOCKS : 0;
+    if (mixedBlockCount > 0 &&
+        mixedBlocks[(mixedBlockCount - 1) % KEPT_BLOCKS].firstFrame + MIX_BLOCK_FRAMES > heard) {
+      std::size_t k = mixedBlockCount - 1;
+      while (k > oldest && mixedBlocks[k % KEPT_BLOCKS].firstFrame > heard) --k;
+      playerInfo = mixedBlocks[k % KEPT_BLOCKS].info;
+    }
   }
   pc::UnlockAudio();
   *info = &playerInfo;
@@ -116,6 +166,9 @@ void MusicStartup() {
   device = SoundDeviceState{SB_DEFAULT_PORT, SB_DEFAULT_IRQ, SB_DEFAULT_DMA, -1, 0, 0, false};
   deviceOpen = false;
   playing = nullptr;
+  mixBlockServed = MIX_BLOCK_FRAMES;
+  framesServed = 0;
+  mixedBlockCount = 0;
   playerInfo = PlayerInfo{};
   callLog.clear();
 }
@@ -137,6 +190,8 @@ void MusicInit() {
   if (MusicSettings.soundCardType != -1) device.cardType = MusicSettings.soundCardType;
   device.mixRate = MusicSettings.mixRate;
   device.outputMode = MusicSettings.outputMode;
+  framesServed = 0;  // the device counts from its opening
+  mixBlockServed = MIX_BLOCK_FRAMES;
   std::string error;
   if (!pc::OpenAudio(device.mixRate, Render, nullptr, error)) {
     MusicErrorExit("Sound Device hardware failure");
@@ -158,8 +213,6 @@ ModuleHandle MusicLoadModule(const char* fileName, const ModulePlayer*, void*) {
   }
   // A DOS player loops the order list for as long as the demo runs.
   module->player->set_repeat_count(-1);
-  // No dither on the 16-bit output: its noise is random, so two runs would differ.
-  module->player->ctl_set_integer("dither", 0);
   return module.release();
 }
 
@@ -168,13 +221,18 @@ void MusicPlayModule(ModuleHandle module, int16_t) {
   pc::LockAudio();
   module->player->set_position_order_row(0, 0);
   playing = module;
+  mixBlockServed = MIX_BLOCK_FRAMES;  // the module from the next frame the device asks for
+  mixedBlockCount = 0;
   pc::UnlockAudio();
 }
 
 void MusicStopPlayback(ModuleHandle module) {
   Log("stop");
   pc::LockAudio();
-  if (playing == module) playing = nullptr;
+  if (playing == module) {
+    playing = nullptr;
+    mixBlockServed = MIX_BLOCK_FRAMES;  // silence from the next frame on
+  }
   pc::UnlockAudio();
 }
 

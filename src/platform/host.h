@@ -4,6 +4,7 @@
 // src/platform/.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,17 @@
 #include "platform/pc.h"
 
 namespace pc::detail {
+
+// A mix sample as a recording's 16-bit sample: scaled by 32768 (exact, a power of two), rounded
+// to nearest with ties to even (the default rounding, never changed here), clamped to
+// -32768..32767; a NaN is silence. The same in every build.
+inline int16_t Pcm16Sample(float sample) {
+  const float scaled = sample * 32768.0f;
+  if (scaled != scaled) return 0;
+  if (scaled <= -32768.0f) return -32768;
+  if (scaled >= 32767.0f) return 32767;
+  return static_cast<int16_t>(std::nearbyint(scaled));
+}
 
 // A headless run that no key script ends holds ESC once the end part has shown this long.
 inline constexpr int64_t UNATTENDED_END_SECONDS = 10;
@@ -28,7 +40,7 @@ class AudioDevice {
   virtual void Close() = 0;
   // Appends what the device played since the last call (interleaved stereo frames), for the
   // recorders; called on the program's thread.
-  virtual void TakePlayed(std::vector<int16_t>& frames) = 0;
+  virtual void TakePlayed(std::vector<float>& frames) = 0;
 };
 
 class Host {
@@ -78,7 +90,7 @@ bool RemoveRecorder(Recorder* recorder, std::string& error);
 // time, so the song position a part reads is the same on every run.
 class OfflineAudio {
  public:
-  using Sink = void (*)(const int16_t* frames, int count, int rate);
+  using Sink = void (*)(const float* frames, int count, int rate);
   void Open(int rate, AudioRenderFn render, void* user, int64_t now);
   bool IsOpen() const { return render_ != nullptr; }
   // The sound card has played everything up to machine time t; each block goes to `sink`.
@@ -95,7 +107,7 @@ class OfflineAudio {
   void* user_ = nullptr;
   int64_t start_ = 0;  // dot-clock cycles
   uint64_t framesRendered_ = 0;
-  int16_t block_[BLOCK_FRAMES * 2]{};
+  float block_[BLOCK_FRAMES * 2]{};
 };
 
 }  // namespace pc::detail

@@ -62,7 +62,9 @@ bool recording = true;  // false once an output failed
 detail::OfflineAudio offlineAudio;
 bool deviceAudioOpen = false;
 int audioRate = 44100;
-std::vector<int16_t> played;  // what the sound device played, on its way to the recorders
+int64_t audioOpenedAt = 0;  // machine time
+std::vector<float> played;  // what the sound device played, on its way to the recorders
+std::vector<int16_t> pcm;   // the mix as the recorders take it
 std::FILE* traceFile = nullptr;
 
 // A start at a part or a retrace (--start-at). Until the mark the run goes on unseen, as fast as
@@ -79,7 +81,7 @@ struct Seek {
   void* deviceUser = nullptr;
   // The last stretch of the mix thrown away: the recordings start with the sound of the retrace
   // period before the first retrace they show, as a whole run's do.
-  std::vector<int16_t> tail;
+  std::vector<float> tail;
 };
 Seek seek;
 // Frames of the mix kept while seeking: more than a retrace period and a rendered block.
@@ -153,11 +155,13 @@ void OutputFailed(const std::string& error) {
   if (!finishing) StopNow();
 }
 
-void RecordAudio(const int16_t* frames, int count, int rate) {
-  if (!recording || seek.active) return;
+void RecordAudio(const float* frames, int count, int rate) {
+  if (!recording || seek.active || recorders.empty()) return;
+  pcm.resize(2 * static_cast<std::size_t>(count));
+  std::transform(frames, frames + pcm.size(), pcm.begin(), detail::Pcm16Sample);
   std::string error;
   for (const auto& recorder : recorders) {
-    if (!recorder->Audio(frames, count, rate, error)) OutputFailed(error);
+    if (!recorder->Audio(pcm.data(), count, rate, error)) OutputFailed(error);
   }
 }
 
@@ -196,12 +200,10 @@ int64_t Now() { return CurrentClock().Now(); }
 
 int64_t RetraceTime(uint32_t number) { return static_cast<int64_t>(number) * RETRACE_DOTS; }
 
-void RenderSilence(int16_t* frames, int count, void*) {
-  std::fill(frames, frames + 2 * count, int16_t{0});
-}
+void RenderSilence(float* frames, int count, void*) { std::fill(frames, frames + 2 * count, 0.0f); }
 
 // While seeking, the mix goes nowhere but the tail kept for the mark.
-void KeepSeekAudio(const int16_t* frames, int count, int /*rate*/) {
+void KeepSeekAudio(const float* frames, int count, int /*rate*/) {
   seek.tail.insert(seek.tail.end(), frames, frames + 2 * count);
   if (seek.tail.size() > 4 * SEEK_TAIL_FRAMES) {
     seek.tail.erase(seek.tail.begin(), seek.tail.end() - 2 * SEEK_TAIL_FRAMES);
@@ -726,6 +728,7 @@ bool OpenAudio(int rate, AudioRenderFn render, void* user, std::string& error) {
     return false;
   }
   audioRate = rate;
+  audioOpenedAt = Now();
   if (detail::AudioDevice* device = host->HostAudio(); device && seek.active) {
     // Unheard until the mark, where the device opens to play. It must be there now as in a run
     // without a seek, so it is opened once on silence and closed again.
@@ -743,6 +746,11 @@ bool OpenAudio(int rate, AudioRenderFn render, void* user, std::string& error) {
   }
   offlineAudio.Open(rate, render, user, Now());
   return true;
+}
+
+uint64_t AudioFramesPlayed() {
+  const int64_t since = Now() - audioOpenedAt;
+  return since > 0 ? static_cast<uint64_t>(detail::UnitsIn(since, audioRate)) : 0;
 }
 
 void LockAudio() {

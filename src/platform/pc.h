@@ -211,10 +211,15 @@ struct ProgramExit {
 std::string RuntimeErrorAddress(std::string_view site);
 
 // ---------------------------------------------------------------------------------------------
-// Audio output for the music layer: interleaved signed 16-bit stereo at the given rate.
+// Audio output for the music layer: interleaved stereo at the given rate, each sample a float at
+// full scale -1..1, as the mixer makes it. The devices play these samples as they are; the
+// recordings (WAV, video) take them as 16-bit (Pcm16Sample).
 
-using AudioRenderFn = void (*)(int16_t* frames, int count, void* user);
+using AudioRenderFn = void (*)(float* frames, int count, void* user);
 bool OpenAudio(int rate, AudioRenderFn render, void* user, std::string& error);
+// The frames the sound card has played since OpenAudio, by machine time: the one that is being
+// heard now. The device (or the offline renderer) has asked for at least these, usually more.
+uint64_t AudioFramesPlayed();
 void LockAudio();
 void UnlockAudio();
 void CloseAudio();

@@ -1,4 +1,4 @@
-// The sound device as both SDL hosts open it: 16-bit stereo at the mix rate, a small buffer (so
+// The sound device as both SDL hosts open it: float stereo at the mix rate, a small buffer (so
 // the song position a part reads is what is heard), no format changes allowed (SDL converts to
 // whatever the device really plays), started at once.
 #pragma once
@@ -24,7 +24,7 @@ inline SDL_AudioDeviceID OpenSdlAudio(int rate, SDL_AudioCallback callback, void
   }
   SDL_AudioSpec wanted{};
   wanted.freq = rate;
-  wanted.format = AUDIO_S16SYS;
+  wanted.format = AUDIO_F32SYS;
   wanted.channels = 2;
   wanted.samples = SDL_AUDIO_BUFFER_FRAMES;
   wanted.callback = callback;

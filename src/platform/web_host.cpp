@@ -2,10 +2,11 @@
 // one thread. The picture goes to the page's canvas through SDL (stretched to 4:3, nearest
 // neighbour), keys come from SDL's key events on the canvas as set-1 scan codes, the sound is
 // SDL's audio callback on a Web Audio context at the mix rate (the page makes it, so that no
-// resampling happens). Waits yield to the browser (emscripten_sleep, with Asyncify), so that it
-// can show pictures, play sound and deliver events meanwhile. The console dialogue is text in
-// the page and is answered by typing or by the page's start buttons. ESC, the page's close
-// button or leaving the page end the demo through its own path (ESC held).
+// resampling happens): the mix's float samples are what Web Audio plays. Waits yield to the browser
+// (emscripten_sleep, with Asyncify), so that it can show pictures, play sound and deliver events
+// meanwhile. The console dialogue is text in the page and is answered by typing or by the page's
+// start buttons. ESC, the page's close button or leaving the page end the demo through its own path
+// (ESC held).
 #include <SDL2/SDL.h>
 #include <emscripten.h>
 #include <time.h>
@@ -105,7 +106,7 @@ class PageAudio final : public AudioDevice {
     SDL_CloseAudioDevice(device_);
     device_ = 0;
   }
-  void TakePlayed(std::vector<int16_t>& frames) override {
+  void TakePlayed(std::vector<float>& frames) override {
     frames.insert(frames.end(), played_.begin(), played_.end());
     played_.clear();
   }
@@ -113,8 +114,8 @@ class PageAudio final : public AudioDevice {
  private:
   static void Callback(void* self, Uint8* stream, int bytes) {
     auto* audio = static_cast<PageAudio*>(self);
-    auto* frames = reinterpret_cast<int16_t*>(stream);
-    const int count = bytes / 4;
+    auto* frames = reinterpret_cast<float*>(stream);
+    const int count = bytes / static_cast<int>(2 * sizeof(float));
     audio->render_(frames, count, audio->renderUser_);
     audio->played_.insert(audio->played_.end(), frames, frames + 2 * count);
   }
@@ -122,7 +123,7 @@ class PageAudio final : public AudioDevice {
   SDL_AudioDeviceID device_ = 0;
   AudioRenderFn render_ = nullptr;
   void* renderUser_ = nullptr;
-  std::vector<int16_t> played_;
+  std::vector<float> played_;
 };
 
 class WebHost final : public Host {

@@ -159,7 +159,7 @@ class SdlAudio final : public AudioDevice {
   void SetVolume(int volume) { volume_ = std::clamp(volume, 0, FULL_VOLUME); }
   static constexpr int FULL_VOLUME = 100;
 
-  void TakePlayed(std::vector<int16_t>& frames) override {
+  void TakePlayed(std::vector<float>& frames) override {
     std::lock_guard lock(playedMutex_);
     frames.insert(frames.end(), played_.begin(), played_.end());
     played_.clear();
@@ -168,8 +168,8 @@ class SdlAudio final : public AudioDevice {
  private:
   static void Callback(void* self, Uint8* stream, int bytes) {
     auto* audio = static_cast<SdlAudio*>(self);
-    auto* frames = reinterpret_cast<int16_t*>(stream);
-    const int count = bytes / 4;
+    auto* frames = reinterpret_cast<float*>(stream);
+    const int count = bytes / static_cast<int>(2 * sizeof(float));
     audio->render_(frames, count, audio->renderUser_);
     {
       // The mix is recorded as it is made, whatever the volume it is heard at.
@@ -178,8 +178,8 @@ class SdlAudio final : public AudioDevice {
     }
     const int volume = audio->volume_;
     if (volume < FULL_VOLUME) {
-      for (int i = 0; i < 2 * count; ++i)
-        frames[i] = static_cast<int16_t>(frames[i] * volume / FULL_VOLUME);
+      const float gain = static_cast<float>(volume) / FULL_VOLUME;
+      for (int i = 0; i < 2 * count; ++i) frames[i] *= gain;
     }
   }
 
@@ -188,7 +188,7 @@ class SdlAudio final : public AudioDevice {
   AudioRenderFn render_ = nullptr;
   void* renderUser_ = nullptr;
   std::mutex playedMutex_;
-  std::vector<int16_t> played_;
+  std::vector<float> played_;
 };
 
 class WindowHost final : public Host {

@@ -74,8 +74,9 @@ TEST(Keyboard, ScriptedBytesAndHeldEscArriveAtTheirRetraces) {
 }
 
 int64_t renderedFrames = 0;
-void CountingRender(int16_t* frames, int count, void*) {
-  for (int i = 0; i < 2 * count; ++i) frames[i] = static_cast<int16_t>(renderedFrames + i / 2);
+void CountingRender(float* frames, int count, void*) {
+  for (int i = 0; i < 2 * count; ++i)
+    frames[i] = static_cast<float>((renderedFrames + i / 2) % 64) / 64;
   renderedFrames += count;
 }
 

@@ -3,6 +3,7 @@
 // waits while interrupts are disabled.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,36 @@ TEST(WavWriter, TheHeaderOnDiskCountsTheSoundWrittenUpToTheLastSecond) {
   ASSERT_TRUE(wav.Finish(error)) << error;
   EXPECT_EQ(HeaderFrames(path), written);
   EXPECT_EQ(ReadFile(path).size(), 44u + 4u * written);
+}
+
+// The mix's float samples as the recordings' 16-bit samples.
+TEST(Pcm16Sample, ScalesRoundsToNearestEvenAndClamps) {
+  const struct {
+    float sample;
+    int16_t expected;
+  } cases[] = {
+      {0.0f, 0},
+      {-0.0f, 0},
+      {1.0f / 32768, 1},
+      {0.5f / 32768, 0},  // ties go to the even neighbour
+      {1.5f / 32768, 2},
+      {2.5f / 32768, 2},
+      {-1.5f / 32768, -2},
+      {0.49f / 32768, 0},
+      {0.51f / 32768, 1},
+      {32766.5f / 32768, 32766},
+      {32766.75f / 32768, 32767},
+      {1.0f, 32767},  // full scale is one step beyond the largest 16-bit sample
+      {-1.0f, -32768},
+      {3.0f, 32767},
+      {-3.0f, -32768},
+      {std::numeric_limits<float>::infinity(), 32767},
+      {-std::numeric_limits<float>::infinity(), -32768},
+      {std::numeric_limits<float>::quiet_NaN(), 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(pc::detail::Pcm16Sample(c.sample), c.expected) << c.sample;
+  }
 }
 
 // A recorder whose writes fail from retrace `failAt` on.

@@ -1,33 +1,31 @@
-// The page's sound against the native build's: in headless Chromium the page plays with music
-// ("with sound"); a tap on the audio processor that SDL feeds keeps every output buffer. The first
-// 20 s from the first sound on, as 16-bit samples (the page plays the mix's 16-bit samples as
-// x / 32768), must equal the native headless run's WAV from its first sound on. Then the page's
-// close button ends the demo and the trace says where part A ended.
+// The page's sound against the reference render of the module: in headless Chromium the page
+// plays with music ("with sound"); a tap on the audio processor that SDL feeds keeps every output
+// buffer as Web Audio got it (floats). The first 20 s from the first sound on must equal the
+// native reference render (build/tools/render_module) sample for sample. Then the page's close
+// button ends the demo, and part A's line of the page's trace is printed beside the native
+// headless run's with music.
 //
 //   node tests/web/audio_tap.mjs NATIVE_DEMO WEB_BUILD_DIR
 import { execFileSync } from "node:child_process";
-import { createHash } from "node:crypto";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
 import { Browser, serve, waitFor } from "./browser.mjs";
 
 const [nativeDemo, webDir] = process.argv.slice(2).map((a) => resolve(a));
 const RATE = 44100, SECONDS = 20;
+const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 
-// The native run's samples (interleaved 16-bit stereo) from the first non-zero one on.
+// The reference (interleaved float stereo) and the native headless run's trace with music.
 const dir = mkdtempSync(join(tmpdir(), "demo-audio-"));
-execFileSync(nativeDemo, ["--headless", "--hold-esc-from", "2000", "--wav", join(dir, "m.wav"), "--trace", join(dir, "t.jsonl")],
+execFileSync(join(dirname(nativeDemo), "tools", "render_module"),
+  [join(root, "assets", "module.s3m"), String(SECONDS + 1), join(dir, "reference.f32")]);
+execFileSync(nativeDemo, ["--headless", "--hold-esc-from", "2000", "--trace", join(dir, "t.jsonl")],
   { input: "y\n2\n5\n1\n", stdio: ["pipe", "ignore", "inherit"] });
-const wav = readFileSync(join(dir, "m.wav"));
+const raw = readFileSync(join(dir, "reference.f32"));
 const nativeTrace = readFileSync(join(dir, "t.jsonl"), "utf8").split("\n").filter((l) => l).map((l) => JSON.parse(l));
 rmSync(dir, { recursive: true, force: true });
-const samples = new Int16Array(wav.buffer, wav.byteOffset + 44, (wav.length - 44) / 2);
-let onset = 0;
-while (onset < samples.length && samples[onset] === 0) ++onset;
-onset -= onset % 2;
-const nativeSegment = Buffer.from(samples.buffer, samples.byteOffset + 2 * onset, 4 * RATE * SECONDS);
-const nativeHash = createHash("sha256").update(nativeSegment).digest("hex");
 
 const TAP = `(() => {
   window.tapped = [];
@@ -42,8 +40,8 @@ const TAP = `(() => {
         node.addEventListener("audioprocess", (e) => {
           h(e);
           const b = e.outputBuffer, l = b.getChannelData(0), r = b.getChannelData(1);
-          const out = new Int16Array(2 * l.length);
-          for (let i = 0; i < l.length; ++i) { out[2 * i] = Math.round(l[i] * 32768); out[2 * i + 1] = Math.round(r[i] * 32768); }
+          const out = new Float32Array(2 * l.length);
+          for (let i = 0; i < l.length; ++i) { out[2 * i] = l[i]; out[2 * i + 1] = r[i]; }
           window.tapped.push(out);
         });
       },
@@ -61,25 +59,24 @@ await page.send("Page.navigate", { url: server.url + "index.html" });
 await waitFor(page, "window.demoPage !== undefined && document.getElementById('with-sound') !== null", 30);
 await page.evaluate("document.getElementById('with-sound').click()");
 const tappedFrames = "window.tapped.reduce((n, b) => n + b.length / 2, 0)";
-await waitFor(page, `${tappedFrames} > ${RATE * (SECONDS + 15)}`, 120);
-const web = await page.evaluate(`(async () => {
-  const all = new Int16Array(window.tapped.reduce((n, b) => n + b.length, 0));
+await waitFor(page, `${tappedFrames} > ${RATE * (SECONDS + 5)}`, 120);
+const web = await page.evaluate(`(() => {
+  const all = new Float32Array(window.tapped.reduce((n, b) => n + b.length, 0));
   let at = 0;
   for (const b of window.tapped) { all.set(b, at); at += b.length; }
-  let onset = 0;
-  while (onset < all.length && all[onset] === 0) ++onset;
-  onset -= onset % 2;
-  const part = all.slice(onset, onset + 2 * ${RATE * SECONDS});
-  const digest = await crypto.subtle.digest("SHA-256", part.buffer);
-  const bytes = Uint8Array.from(atob("${nativeSegment.toString("base64")}"), (c) => c.charCodeAt(0));
-  const native = new Int16Array(bytes.buffer);
+  const onset = (s) => { let i = 0; while (i < s.length && s[i] === 0) ++i; return i - i % 2; };
+  const from = onset(all);
+  const part = all.subarray(from, from + 2 * ${RATE * SECONDS});
+  const bytes = Uint8Array.from(atob("${raw.toString("base64")}"), (c) => c.charCodeAt(0));
+  const reference = new Float32Array(bytes.buffer);
+  const referenceFrom = onset(reference);
   let differing = 0, first = -1, largest = 0;
-  for (let i = 0; i < native.length; ++i) {
-    const d = Math.abs(native[i] - part[i]);
-    if (d) { ++differing; if (first < 0) first = i; if (d > largest) largest = d; }
+  for (let i = 0; i < part.length; ++i) {
+    const d = Math.abs(reference[referenceFrom + i] - part[i]);
+    if (d !== 0) { ++differing; if (first < 0) first = i; if (d > largest) largest = d; }
   }
-  return { onsetFrames: onset / 2, frames: part.length / 2, differing, firstDifferingSample: first, largest,
-           hash: [...new Uint8Array(digest)].map((b) => b.toString(16).padStart(2, "0")).join("") };
+  return { tappedFrames: all.length / 2, pageSilenceFrames: from / 2, referenceSilenceFrames: referenceFrom / 2,
+           comparedFrames: part.length / 2, differingSamples: differing, firstDifferingSample: first, largestDifference: largest };
 })()`);
 await page.evaluate("document.getElementById('close').click()");
 await waitFor(page, 'document.title === "demo: done"', 60);
@@ -87,6 +84,7 @@ const result = await page.evaluate("window.demoResult");
 await browser.close();
 server.close();
 const a = (t) => t.find((l) => l.part === "A");
-console.log(JSON.stringify({ nativeHash, webHash: web.hash, equal: nativeHash === web.hash, web,
-  nativePartA: a(nativeTrace), webPartA: a(result.trace), webTrace: result.trace }, null, 1));
-process.exit(nativeHash === web.hash ? 0 : 1);
+const equal = web.comparedFrames === RATE * SECONDS && web.differingSamples === 0;
+console.log(JSON.stringify({ equal, web, nativePartA: a(nativeTrace), webPartA: a(result.trace),
+  webExit: result.trace[result.trace.length - 1] }, null, 1));
+process.exit(equal ? 0 : 1);

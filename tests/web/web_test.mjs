@@ -2,7 +2,8 @@
 // node) runs silent with ESC held from retrace 20000; its trace must equal the native headless
 // trace line for line, and its picture hashes at 20 retraces spread over every part must equal
 // the hashes of the native run's PNG dumps (the 8-bit indices row by row, then the 768 six-bit
-// DAC values, SHA-256).
+// DAC values, SHA-256). Then both run with music up to retrace 2000: the traces must be equal
+// too (part A ends when the song reaches order 2, at the same retrace).
 //
 //   node tests/web/web_test.mjs NATIVE_DEMO WEB_BUILD_DIR [node|chromium|both]
 import { execFileSync } from "node:child_process";
@@ -16,6 +17,7 @@ import { Browser, serve, waitFor } from "./browser.mjs";
 
 const [nativeDemo, webDir, where = "both"] = process.argv.slice(2).map((a, i) => (i < 2 ? resolve(a) : a));
 const HOLD_ESC_FROM = 20000;
+const MUSIC_HOLD_ESC_FROM = 2000;
 
 // The indices and the six-bit DAC of an 8-bit indexed PNG (as the native dumps write them:
 // palette entry (v << 2) | (v >> 4), so v = entry >> 2).
@@ -76,13 +78,17 @@ function chooseRetraces(trace) {
   return [...new Set(chosen)].sort((a, b) => a - b);
 }
 
+function readTrace(path) {
+  return readFileSync(path, "utf8").split("\n").filter((l) => l).map((l) => JSON.parse(l));
+}
+
 function nativeRun() {
   const dir = mkdtempSync(join(tmpdir(), "demo-native-"));
   try {
     const tracePath = join(dir, "trace.jsonl");
     execFileSync(nativeDemo, ["--headless", "--hold-esc-from", String(HOLD_ESC_FROM), "--trace", tracePath],
       { input: "n\n", stdio: ["pipe", "ignore", "inherit"] });
-    const trace = readFileSync(tracePath, "utf8").split("\n").filter((l) => l).map((l) => JSON.parse(l));
+    const trace = readTrace(tracePath);
     const retraces = chooseRetraces(trace);
     const frames = join(dir, "frames");
     execFileSync(nativeDemo, ["--headless", "--hold-esc-from", String(HOLD_ESC_FROM), "--trace", tracePath,
@@ -95,15 +101,29 @@ function nativeRun() {
   }
 }
 
-function words(retraces) {
-  return ["headless", "input=n", `hold-esc-from=${HOLD_ESC_FROM}`, `hash-at=${retraces.join(",")}`];
+// The native headless run with music: its trace.
+function nativeMusicRun() {
+  const dir = mkdtempSync(join(tmpdir(), "demo-native-"));
+  try {
+    const tracePath = join(dir, "trace.jsonl");
+    execFileSync(nativeDemo, ["--headless", "--hold-esc-from", String(MUSIC_HOLD_ESC_FROM), "--trace", tracePath],
+      { input: "y\n2\n5\n1\n", stdio: ["pipe", "ignore", "inherit"] });
+    return { trace: readTrace(tracePath), retraces: [], hashes: {} };
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
 }
 
-async function nodeRun(retraces) {
+function silentWords(retraces) {
+  return ["headless", "input=n", `hold-esc-from=${HOLD_ESC_FROM}`, `hash-at=${retraces.join(",")}`];
+}
+const MUSIC_WORDS = ["headless", "input=y,2,5,1", `hold-esc-from=${MUSIC_HOLD_ESC_FROM}`];
+
+async function nodeRun(words) {
   const createDemo = createRequire(import.meta.url)(join(webDir, "demo.js"));
   return new Promise((resolveRun) => {
     createDemo({
-      arguments: words(retraces),
+      arguments: words,
       wasmBinary: readFileSync(join(webDir, "demo.wasm")),
       print: () => {},
       printErr: () => {},
@@ -124,11 +144,11 @@ async function nodeRun(retraces) {
   });
 }
 
-async function chromiumRun(retraces) {
+async function chromiumRun(words) {
   const server = await serve(webDir);
   const browser = await Browser.launch();
   try {
-    const page = await browser.open(server.url + "index.html?" + words(retraces).join("&"));
+    const page = await browser.open(server.url + "index.html?" + words.join("&"));
     await waitFor(page, 'document.title === "demo: done"', 600);
     return await page.evaluate("window.demoResult");
   } finally {
@@ -145,18 +165,23 @@ function compare(label, native, web) {
   for (const r of native.retraces) {
     if (native.hashes[r] !== web.hashes[r]) failures.push(`picture ${r}: native ${native.hashes[r]}, web ${web.hashes[r]}`);
   }
-  console.log(`${label}: ${failures.length ? "FAILED" : "ok"} (${b.length} trace lines, ${native.retraces.length} pictures: ${native.retraces.join(",")})`);
+  const pictures = native.retraces.length ? `, ${native.retraces.length} pictures: ${native.retraces.join(",")}` : "";
+  console.log(`${label}: ${failures.length ? "FAILED" : "ok"} (${b.length} trace lines${pictures})`);
   for (const f of failures) console.log("  " + f);
   return failures.length === 0;
 }
 
 const native = nativeRun();
+const nativeMusic = nativeMusicRun();
 let ok = Object.keys(native.hashes).length === native.retraces.length;
 if (!ok) console.log("the native run did not dump every chosen retrace");
 for (const [label, run] of [["node", nodeRun], ["chromium", chromiumRun]]) {
   if (where !== "both" && where !== label) continue;
-  const started = Date.now();
-  const web = await run(native.retraces);
-  ok = compare(`${label} (${((Date.now() - started) / 1000).toFixed(1)} s)`, native, web) && ok;
+  let started = Date.now();
+  const web = await run(silentWords(native.retraces));
+  ok = compare(`${label}, silent (${((Date.now() - started) / 1000).toFixed(1)} s)`, native, web) && ok;
+  started = Date.now();
+  const withMusic = await run(MUSIC_WORDS);
+  ok = compare(`${label}, with music (${((Date.now() - started) / 1000).toFixed(1)} s)`, nativeMusic, withMusic) && ok;
 }
 process.exit(ok ? 0 : 1);

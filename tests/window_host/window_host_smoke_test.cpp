@@ -3,6 +3,7 @@
 // ThreadSanitizer in the test command.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -61,7 +62,7 @@ class WindowHostSmoke : public ::testing::Test {
 
 TEST_F(WindowHostSmoke, PlaysShowsAndRecordsThroughTheSameRecordersAsHeadless) {
   pc::HostOptions options;
-  options.holdEscFrom = 120;
+  options.holdEscFrom = 300;
   options.wavPath = dir_ / "music.wav";
   options.tracePath = dir_ / "t.jsonl";
   options.dumpDir = dir_ / "frames";
@@ -73,6 +74,23 @@ TEST_F(WindowHostSmoke, PlaysShowsAndRecordsThroughTheSameRecordersAsHeadless) {
   EXPECT_NE(trace.find("{\"exit\":0,"), std::string::npos) << trace;
   EXPECT_GT(WavFrames(dir_ / "music.wav"), 44100) << "more than a second of music";
   EXPECT_TRUE(std::filesystem::exists(dir_.path() / "frames/000100.png"));
+  // The sound device asks for the mix in its own portions, and yet the music is the headless
+  // host's, sample for sample, from its first sound on.
+  options.wavPath = dir_ / "headless.wav";
+  options.dumpDir.clear();
+  EXPECT_EQ(Run(true, "y\n2\n5\n1\n", options), 0);
+  const auto music = [](const std::vector<unsigned char>& wav) {
+    std::size_t onset = 44;
+    while (onset + 4 <= wav.size() && Le32(wav, onset) == 0) onset += 4;
+    return std::vector<unsigned char>(wav.begin() + static_cast<std::ptrdiff_t>(onset), wav.end());
+  };
+  const auto window = music(ReadFile(dir_ / "music.wav"));
+  const auto headless = music(ReadFile(dir_ / "headless.wav"));
+  constexpr std::size_t COMPARED = 4 * 3 * 44100;  // 3 s
+  ASSERT_GE(window.size(), COMPARED);
+  ASSERT_GE(headless.size(), COMPARED);
+  EXPECT_TRUE(std::equal(window.begin(), window.begin() + COMPARED, headless.begin()))
+      << "the first 3 s of music differ";
 }
 
 TEST_F(WindowHostSmoke, ASilentRunGivesTheSameEmptyWavAsTheHeadlessHost) {
