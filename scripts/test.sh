@@ -18,6 +18,8 @@ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEMO_SANITIZE_THREA
 cmake --build build-tsan -j"$jobs" --target demo tests_window_host tests_video
 (cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j"$jobs" -R '^(WindowHostSmoke|Hotkeys|VideoWriter)\.')
 # The web build: the same core in WebAssembly, in node and in headless Chromium, against the
-# native headless run (trace and picture hashes).
+# native headless run (trace and picture hashes), and the page's sound in Chromium against the
+# reference render of the module.
 scripts/web.sh --build
 node tests/web/web_test.mjs build/demo build-web both
+node tests/web/audio_tap.mjs build/demo build-web

@@ -86,5 +86,5 @@ server.close();
 const a = (t) => t.find((l) => l.part === "A");
 const equal = web.comparedFrames === RATE * SECONDS && web.differingSamples === 0;
 console.log(JSON.stringify({ equal, web, nativePartA: a(nativeTrace), webPartA: a(result.trace),
-  webExit: result.trace[result.trace.length - 1] }, null, 1));
+  webExit: result.trace[result.trace.length - 1] }));
 process.exit(equal ? 0 : 1);
