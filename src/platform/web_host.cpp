@@ -34,6 +34,9 @@ EM_JS(int, PageClosing, (), { return Module.demoPage.closing ? 1 : 0; });
 EM_JS(void, PageShowPicture, (int shown), { Module.demoPage.showPicture(shown != 0); });
 // A picture went to the canvas at this retrace (the page counts them against the retraces).
 EM_JS(void, PagePictureShown, (uint32_t retrace), { Module.demoPage.pictureShown(retrace); });
+// The sound device opened at this machine time, in retrace periods (the page's tests measure the
+// song's timing from it).
+EM_JS(void, PageSoundOpened, (double retraces), { Module.demoPage.soundOpened(retraces); });
 
 // Machine time from the page's monotonic clock; a wait hands the thread back to the browser.
 class PageClock final : public Clock {
@@ -91,11 +94,13 @@ class PageConsole final : public Console {
 // SDL's audio callback runs when the browser asks for sound, between the program's waits.
 class PageAudio final : public AudioDevice {
  public:
+  explicit PageAudio(Clock& clock) : clock_(clock) {}
   bool Open(int rate, AudioRenderFn render, void* user, std::string& error) override {
     Close();
     render_ = render;
     renderUser_ = user;
     device_ = OpenSdlAudio(rate, Callback, this, error);
+    if (device_ != 0) PageSoundOpened(static_cast<double>(clock_.Now()) / RETRACE_DOTS);
     return device_ != 0;
   }
   // One thread: the callback never runs while the program does.
@@ -120,6 +125,7 @@ class PageAudio final : public AudioDevice {
     audio->played_.insert(audio->played_.end(), frames, frames + 2 * count);
   }
 
+  Clock& clock_;
   SDL_AudioDeviceID device_ = 0;
   AudioRenderFn render_ = nullptr;
   void* renderUser_ = nullptr;
@@ -231,7 +237,7 @@ class WebHost final : public Host {
 
   PageClock clock_;
   PageConsole console_;
-  PageAudio audio_;
+  PageAudio audio_{clock_};
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;

@@ -81,10 +81,15 @@ const web = await page.evaluate(`(() => {
 await page.evaluate("document.getElementById('close').click()");
 await waitFor(page, 'document.title === "demo: done"', 60);
 const result = await page.evaluate("window.demoResult");
+const soundOpenedAt = await page.evaluate("demoPage.soundOpenedAt");
 await browser.close();
 server.close();
 const a = (t) => t.find((l) => l.part === "A");
 const equal = web.comparedFrames === RATE * SECONDS && web.differingSamples === 0;
+// Natively the sound opens at machine time 0 (the dialogue takes no time headless); in the page
+// the song's order 2, and so part A's end, comes as long after the sound opened.
 console.log(JSON.stringify({ equal, web, nativePartA: a(nativeTrace), webPartA: a(result.trace),
+  webSoundOpenedAtRetrace: soundOpenedAt,
+  webPartAEndsAfterSoundOpened: a(result.trace).last_retrace - soundOpenedAt,
   webExit: result.trace[result.trace.length - 1] }));
 process.exit(equal ? 0 : 1);
