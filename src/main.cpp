@@ -157,6 +157,11 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // An empty list would mean no limit, every retrace dumped: refused rather than guessed.
+  if (app.count("--dump-at") > 0 && dumpAt.empty()) {
+    std::cerr << "demo: --dump-at needs a list of retraces such as 5,10-20 (see --help)\n";
+    return 2;
+  }
   if (!dumpAt.empty() && options.dumpDir.empty()) {
     std::cerr << "demo: --dump-at needs --dump-frames (see --help)\n";
     return 2;

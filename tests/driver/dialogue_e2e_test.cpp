@@ -121,14 +121,14 @@ TEST_P(BadOption, IsOneShortLineAndExitCode2) {
   EXPECT_FALSE(std::filesystem::exists(dir / "swaps3m"));
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandLine, BadOption,
-                         ::testing::Values("--no-such-option", "--headless extra",
-                                           "--headless --input 5", "--headless --input 5:256",
-                                           "--headless --dump-at 3-1 --dump-frames x",
-                                           "--headless --dump-at 5", "--headless --hold-esc-from 0",
-                                           "--headless --hold-esc-from -3",
-                                           "--headless --hold-esc-from abc", "--scale 0",
-                                           "--headless --start-at I", "--headless --video x.avi"));
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, BadOption,
+    ::testing::Values("--no-such-option", "--headless extra", "--headless --input 5",
+                      "--headless --input 5:256", "--headless --dump-at 3-1 --dump-frames x",
+                      "--headless --dump-at 5", "--headless --dump-at '' --dump-frames x",
+                      "--headless --hold-esc-from 0", "--headless --hold-esc-from -3",
+                      "--headless --hold-esc-from abc", "--scale 0", "--headless --start-at I",
+                      "--headless --video x.avi"));
 
 TEST(CommandLine, HelpAndVersion) {
   TempDir dir;
