@@ -1,18 +1,19 @@
 // The page's host, in the WebAssembly build: what the window host is natively, on the browser's
-// one thread. The picture goes to the page's canvas through SDL (stretched to 4:3, nearest
-// neighbour), keys come from SDL's key events on the canvas as set-1 scan codes, the sound is
-// SDL's audio callback on a Web Audio context at the mix rate (the page makes it, so that no
-// resampling happens): the mix's float samples are what Web Audio plays. Waits yield to the browser
-// (emscripten_sleep, with Asyncify), so that it can show pictures, play sound and deliver events
-// meanwhile. The console dialogue is text in the page and is answered by typing or by the page's
-// start buttons. ESC, the page's close button or leaving the page end the demo through its own path
-// (ESC held).
+// one thread. The picture goes to the page's canvas as RGBA pixels at its own size (the page
+// stretches it to 4:3, nearest neighbour), keys come from SDL's key events on the canvas as set-1
+// scan codes, the sound is SDL's audio callback on a Web Audio context at the mix rate (the page
+// makes it, so that no resampling happens): the mix's float samples are what Web Audio plays.
+// Waits yield to the browser (with Asyncify), so that it can show pictures, play sound and
+// deliver events meanwhile. The console dialogue is text in the page and is answered by typing or
+// by the page's start buttons. ESC, the page's close button or leaving the page end the demo
+// through its own path (ESC held).
 #include <SDL2/SDL.h>
 #include <emscripten.h>
 #include <time.h>
 
 #include <ctime>
 #include <deque>
+#include <vector>
 
 #include "platform/host.h"
 #include "platform/scancodes.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr int CANVAS_WIDTH = 960;  // the 4:3 picture area, 320 x 240 three times
 constexpr int CANVAS_HEIGHT = 720;
+constexpr double NANOS_PER_MS = 1e6;
 constexpr int CONSOLE_POLL_MS = 30;
 
 // The page's side (index.html).
@@ -32,23 +34,31 @@ EM_JS(void, PageTakeLine, (char* buffer, int size),
       { stringToUTF8(Module.demoPage.takeLine(), buffer, size); });
 EM_JS(int, PageClosing, (), { return Module.demoPage.closing ? 1 : 0; });
 EM_JS(void, PageShowPicture, (int shown), { Module.demoPage.showPicture(shown != 0); });
+// The picture's RGBA bytes, width x height, onto the canvas.
+EM_JS(void, PageDrawPicture, (const uint32_t* rgba, int width, int height), {
+  Module.demoPage.drawPicture(HEAPU8.subarray(rgba, rgba + 4 * width * height), width, height);
+});
+// Returns when the page's clock (performance.now(), in ms) has reached `until`.
+EM_ASYNC_JS(void, PageWaitUntil, (double until), { await Module.demoPage.waitUntil(until); });
+// A part begins at this retrace.
+EM_JS(void, PagePartBegins, (int letter, uint32_t retrace),
+      { Module.demoPage.partBegins(String.fromCharCode(letter), retrace); });
 // A picture went to the canvas at this retrace (the page counts them against the retraces).
 EM_JS(void, PagePictureShown, (uint32_t retrace), { Module.demoPage.pictureShown(retrace); });
 // The sound device opened at this machine time, in retrace periods (the page's tests measure the
 // song's timing from it).
 EM_JS(void, PageSoundOpened, (double retraces), { Module.demoPage.soundOpened(retraces); });
 
-// Machine time from the page's monotonic clock; a wait hands the thread back to the browser.
+// Machine time from the page's monotonic clock; a wait hands the thread back to the browser
+// until the page's clock has reached the first nanosecond of machine time t (the page wakes on
+// time to a fraction of a millisecond, where a plain timer would come whole milliseconds late).
 class PageClock final : public Clock {
  public:
   PageClock() { Restart(0); }
   int64_t Now() override { return DotsFromNanos(Nanos() - originNanos_); }
   void SleepUntil(int64_t t) override {
-    for (;;) {
-      const int64_t left = originNanos_ + NanosFromDots(t) + 1 - Nanos();
-      if (left <= 0) return;
-      emscripten_sleep(static_cast<unsigned>(left / 1000000));
-    }
+    const int64_t until = originNanos_ + NanosFromDots(t) + 1;
+    while (Nanos() < until) PageWaitUntil(static_cast<double>(until) / NANOS_PER_MS);
   }
   TimeOfDay LocalTime() override {
     timespec now{};
@@ -65,7 +75,7 @@ class PageClock final : public Clock {
   void Restart(int64_t start) override { originNanos_ = Nanos() - NanosFromDots(start); }
 
  private:
-  static int64_t Nanos() { return static_cast<int64_t>(emscripten_get_now() * 1e6); }
+  static int64_t Nanos() { return static_cast<int64_t>(emscripten_get_now() * NANOS_PER_MS); }
   int64_t originNanos_ = 0;
 };
 
@@ -135,30 +145,26 @@ class PageAudio final : public AudioDevice {
 class WebHost final : public Host {
  public:
   ~WebHost() override {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
   }
 
+  // SDL's window is the canvas for its key events only: the page draws the picture itself with
+  // the canvas's 2D context, which costs a fraction of a millisecond a picture where SDL's WebGL
+  // renderer took several (so much that pictures were missed in real time).
   bool Start(std::string& error) {
     // Keys are taken from the canvas only, so that the page's answer field can be typed into.
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       error = std::string("no canvas (") + SDL_GetError() + ")";
       return false;
     }
     window_ = SDL_CreateWindow("demo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                CANVAS_WIDTH, CANVAS_HEIGHT, 0);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_) {
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                   MAX_PICTURE_WIDTH, MAX_PICTURE_HEIGHT);
-    }
-    if (!texture_) {
+    if (!window_) {
       error = std::string("no canvas (") + SDL_GetError() + ")";
       return false;
     }
+    rgba_.resize(static_cast<std::size_t>(MAX_PICTURE_WIDTH) * MAX_PICTURE_HEIGHT);
     return true;
   }
 
@@ -174,27 +180,19 @@ class WebHost final : public Host {
       PageShowPicture(showing_);
     }
     if (!picture.graphics) return;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+    // Bytes R, G, B, A in memory: the words are little-endian ABGR.
     uint32_t colours[256];
     for (int c = 0; c < 256; ++c) {
-      uint32_t argb = 0xFF000000u;
+      uint32_t abgr = 0xFF000000u;
       for (int k = 0; k < 3; ++k) {
         const uint8_t v = picture.palette[c][k] & 63;
-        argb |= static_cast<uint32_t>((v << 2) | (v >> 4)) << (16 - 8 * k);
+        abgr |= static_cast<uint32_t>((v << 2) | (v >> 4)) << (8 * k);
       }
-      colours[c] = argb;
+      colours[c] = abgr;
     }
-    for (int y = 0; y < picture.height; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-      const uint8_t* from = picture.pixels + y * picture.width;
-      for (int x = 0; x < picture.width; ++x) row[x] = colours[from[x]];
-    }
-    SDL_UnlockTexture(texture_);
-    const SDL_Rect source{0, 0, picture.width, picture.height};
-    SDL_RenderCopy(renderer_, texture_, &source, nullptr);
-    SDL_RenderPresent(renderer_);
+    const int count = picture.width * picture.height;
+    for (int i = 0; i < count; ++i) rgba_[i] = colours[picture.pixels[i]];
+    PageDrawPicture(rgba_.data(), picture.width, picture.height);
     PagePictureShown(RetraceCount());
   }
 
@@ -221,6 +219,10 @@ class WebHost final : public Host {
     if (PageClosing()) DeliverKeyboardByte(SCAN_ESC);
   }
 
+  void PartBegins(const PartInfo& part, uint32_t retrace) override {
+    PagePartBegins(part.letter, retrace);
+  }
+
   int Run(void (*entry)()) override { return RunEntry(entry); }
 
   void Finish() override {
@@ -239,8 +241,7 @@ class WebHost final : public Host {
   PageConsole console_;
   PageAudio audio_{clock_};
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  std::vector<uint32_t> rgba_;  // the picture's colours, row after row
   bool showing_ = false;
   std::deque<QueuedKey> queue_;
 };
