@@ -12,8 +12,8 @@ import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
-import { inflateSync } from "node:zlib";
 import { Browser, serve, waitFor } from "./browser.mjs";
+import { readPng } from "./png.mjs";
 
 const [nativeDemo, webDir, where = "both"] = process.argv.slice(2).map((a, i) => (i < 2 ? resolve(a) : a));
 const HOLD_ESC_FROM = 20000;
@@ -22,44 +22,11 @@ const MUSIC_HOLD_ESC_FROM = 2000;
 // The indices and the six-bit DAC of an 8-bit indexed PNG (as the native dumps write them:
 // palette entry (v << 2) | (v >> 4), so v = entry >> 2).
 function pictureHashOfPng(file) {
-  const png = readFileSync(file);
-  let offset = 8, width = 0, height = 0, palette = null;
-  const data = [];
-  while (offset < png.length) {
-    const length = png.readUInt32BE(offset);
-    const type = png.toString("latin1", offset + 4, offset + 8);
-    const body = png.subarray(offset + 8, offset + 8 + length);
-    if (type === "IHDR") {
-      width = body.readUInt32BE(0);
-      height = body.readUInt32BE(4);
-      if (body[8] !== 8 || body[9] !== 3) throw new Error(`${file}: not 8-bit indexed`);
-    } else if (type === "PLTE") palette = body;
-    else if (type === "IDAT") data.push(body);
-    offset += 12 + length;
-  }
-  const raw = inflateSync(Buffer.concat(data));
-  const pixels = Buffer.alloc(width * height);
-  for (let y = 0; y < height; ++y) {
-    const filter = raw[y * (width + 1)];
-    for (let x = 0; x < width; ++x) {
-      const v = raw[y * (width + 1) + 1 + x];
-      const a = x > 0 ? pixels[y * width + x - 1] : 0;
-      const b = y > 0 ? pixels[(y - 1) * width + x] : 0;
-      const c = x > 0 && y > 0 ? pixels[(y - 1) * width + x - 1] : 0;
-      let p = 0;
-      if (filter === 1) p = a;
-      else if (filter === 2) p = b;
-      else if (filter === 3) p = (a + b) >> 1;
-      else if (filter === 4) {
-        const e = a + b - c, pa = Math.abs(e - a), pb = Math.abs(e - b), pc = Math.abs(e - c);
-        p = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
-      }
-      pixels[y * width + x] = (v + p) & 255;
-    }
-  }
+  const png = readPng(file);
+  if (png.colourType !== 3) throw new Error(`${file}: not 8-bit indexed`);
   const dac = Buffer.alloc(768);
-  for (let i = 0; i < 768; ++i) dac[i] = palette && i < palette.length ? palette[i] >> 2 : 0;
-  return createHash("sha256").update(pixels).update(dac).digest("hex");
+  for (let i = 0; i < 768; ++i) dac[i] = png.palette && i < png.palette.length ? png.palette[i] >> 2 : 0;
+  return createHash("sha256").update(png.samples).update(dac).digest("hex");
 }
 
 // 20 retraces over every part of the native trace: a third and two thirds into each part, and
