@@ -74,7 +74,11 @@ class PngDumper final : public Recorder {
 // still leaves a file that players read up to that point.
 class WavWriter final : public Recorder {
  public:
-  explicit WavWriter(std::string path) : path_(std::move(path)) {}
+  // The RIFF sizes are 32-bit: a file holds at most MAX_DATA_BYTES of sound (about 6 h 45 min).
+  // Sound beyond `maxDataBytes` is refused with an error (the file stays valid), as a full disk.
+  static constexpr uint32_t MAX_DATA_BYTES = 0xFFFFFFFFu - 36u - 3u;  // whole frames
+  explicit WavWriter(std::string path, uint32_t maxDataBytes = MAX_DATA_BYTES)
+      : path_(std::move(path)), maxDataBytes_(maxDataBytes) {}
   ~WavWriter() override;
   bool Open(std::string& error) override;
   bool Audio(const int16_t* frames, int count, int rate, std::string& error) override;
@@ -87,6 +91,7 @@ class WavWriter final : public Recorder {
   bool Fail(std::string& error);
 
   std::string path_;
+  uint32_t maxDataBytes_;
   std::FILE* file_ = nullptr;
   int rate_ = DEFAULT_RATE;
   uint32_t dataBytes_ = 0;

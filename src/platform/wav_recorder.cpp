@@ -53,6 +53,13 @@ bool WavWriter::WriteHeader() {
 bool WavWriter::Audio(const int16_t* frames, int count, int rate, std::string& error) {
   if (!file_) return true;
   if (dataBytes_ == 0) rate_ = rate;
+  if (static_cast<uint64_t>(count) * BYTES_PER_FRAME > maxDataBytes_ - dataBytes_) {
+    // The header could no longer count the sound: the file is finished as it is.
+    error = "the WAV file " + path_ + " is full (a WAV file holds at most 4 GB of sound)";
+    std::string closing;
+    if (!Finish(closing)) error = closing;
+    return false;
+  }
   bytes_.resize(static_cast<std::size_t>(count) * BYTES_PER_FRAME);
   for (int i = 0; i < count * CHANNELS; ++i)
     Put16(&bytes_[2 * i], static_cast<uint16_t>(frames[i]));

@@ -76,6 +76,23 @@ TEST(Pcm16Sample, ScalesRoundsToNearestEvenAndClamps) {
   }
 }
 
+TEST(WavWriter, SoundBeyondTheSizeLimitIsRefusedAndTheFileStaysValid) {
+  TempDir dir;
+  const std::string path = dir / "out.wav";
+  pc::detail::WavWriter wav(path, 4 * 2500);  // room for 2500 frames
+  std::string error;
+  ASSERT_TRUE(wav.Open(error)) << error;
+  std::vector<int16_t> block(2 * 1000, 7);
+  EXPECT_TRUE(wav.Audio(block.data(), 1000, 44100, error)) << error;
+  EXPECT_TRUE(wav.Audio(block.data(), 1000, 44100, error)) << error;
+  EXPECT_FALSE(wav.Audio(block.data(), 1000, 44100, error));
+  EXPECT_NE(error.find("is full"), std::string::npos) << error;
+  EXPECT_NE(error.find(path), std::string::npos) << error;
+  EXPECT_TRUE(wav.Finish(error)) << error;
+  EXPECT_EQ(HeaderFrames(path), 2000u);
+  EXPECT_EQ(ReadFile(path).size(), 44u + 4u * 2000u);
+}
+
 // A recorder whose writes fail from retrace `failAt` on.
 class FailingRecorder final : public pc::detail::Recorder {
  public:
