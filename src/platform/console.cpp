@@ -12,12 +12,17 @@ namespace {
 // How often a wait for input looks at the stop flag when no signal wakes it.
 constexpr int STOP_POLL_MILLISECONDS = 50;
 
-// Takes the first line out of `text` when there is a whole one.
-bool TakeLine(std::string& text, std::string& line) {
-  const std::size_t end = text.find('\n');
-  if (end == std::string::npos) return false;
+// Takes the first line out of `text` when there is a whole one; `searched` bytes at its start are
+// known to hold no line end (so a long line is searched once, not again at every read).
+bool TakeLine(std::string& text, std::size_t& searched, std::string& line) {
+  const std::size_t end = text.find('\n', searched);
+  if (end == std::string::npos) {
+    searched = text.size();
+    return false;
+  }
   line.assign(text, 0, end);
   text.erase(0, end + 1);
+  searched = 0;
   return true;
 }
 
@@ -35,12 +40,13 @@ void StandardConsole::Write(std::string_view text) {
 ReadResult StandardConsole::ReadLine(std::string& line) {
   line.clear();
   for (;;) {
-    if (TakeLine(pending_, line)) break;
+    if (TakeLine(pending_, searched_, line)) break;
     if (ended_) {
       // The last line may lack its end.
       if (pending_.empty()) return ReadResult::kEnd;
       line.swap(pending_);
       pending_.clear();
+      searched_ = 0;
       break;
     }
     if (StopRequested()) return ReadResult::kStopped;

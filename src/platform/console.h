@@ -28,7 +28,8 @@ class StandardConsole final : public Console {
   ReadResult ReadLine(std::string& line) override;
 
  private:
-  std::string pending_;  // read from the descriptor, not yet handed out
+  std::string pending_;       // read from the descriptor, not yet handed out
+  std::size_t searched_ = 0;  // bytes at the start of pending_ without a line end
   bool ended_ = false;
 };
 
