@@ -5,8 +5,9 @@
 // reads the CPU time of this browser's processes meanwhile, and ends the demo with ESC through
 // Input.dispatchKeyEvent in the end part. Then the native headless run (answered the same way)
 // dumps the retraces around each screenshot, and each screenshot is compared with them pixel
-// by pixel: while the page misses no retrace its parts begin at the native retraces and its
-// pictures are the native ones.
+// by pixel. A part that steps its scene once a picture shows natively at retrace r - s what the
+// page shows at r when the page began it s retraces later (a retrace missed before it); a part
+// that follows the clock shows it at r itself: both are looked at.
 //
 //   node tests/web/realtime.mjs NATIVE_DEMO WEB_BUILD_DIR OUT_DIR [with-sound]
 // OUT_DIR gets part_A.png ... part_H.png and figures.json.
@@ -108,6 +109,15 @@ function cpuShare(before, after, wall) {
   return share;
 }
 
+// The retraces missed between two pictures: [[retrace of the picture after, how many], ...].
+function gaps(pictures) {
+  const found = [];
+  for (let i = 1; i < pictures.length; ++i) {
+    if (pictures[i] - pictures[i - 1] > 1) found.push([pictures[i], pictures[i] - pictures[i - 1] - 1]);
+  }
+  return found;
+}
+
 // Pictures shown against retraces elapsed from retrace `from` up to (not including) `to`.
 function shownAgainstElapsed(pictures, from, to) {
   const shown = pictures.filter((r) => r >= from && r < to);
@@ -132,6 +142,7 @@ try {
   await page.evaluate(`document.getElementById('${button}').click()`);
   figures.visibility = await page.evaluate("document.visibilityState");
   await waitFor(page, "demoPage.firstPictureAt !== undefined", 60);
+  const runCpuBefore = browserCpuSeconds(browser.child.pid), runWallBefore = Date.now();
   // performance.now() counts from the start of the navigation.
   figures.navigationToFirstPictureMs = Math.round(await page.evaluate("demoPage.firstPictureAt"));
   figures.pageScriptToFirstPictureMs = Math.round(await page.evaluate("demoPage.firstPictureAt - demoPage.loadStarted"));
@@ -171,6 +182,8 @@ try {
       // ESC through the DevTools input, on the focused canvas, held a moment.
       await waitFor(page, `demoPage.pictures[demoPage.pictures.length - 1] >= ${begun + 2 * half}`, 60);
       figures.escAtRetrace = await latest();
+      const runWall = (Date.now() - runWallBefore) / 1000;
+      figures.wholeRun = { seconds: runWall, cpuCoresByProcess: cpuShare(runCpuBefore, browserCpuSeconds(browser.child.pid), runWall) };
       const key = { key: "Escape", code: "Escape", windowsVirtualKeyCode: 27, nativeVirtualKeyCode: 27 };
       await page.send("Input.dispatchKeyEvent", { type: "keyDown", ...key });
       await sleep(200);
@@ -183,6 +196,9 @@ try {
       figures.pageParts = result.trace.filter((l) => l.part);
       const pictures = await page.evaluate("demoPage.pictures");
       figures.perPart = figures.pageParts.map((l) => ({ part: l.part, ...shownAgainstElapsed(pictures, l.first_retrace, l.last_retrace + 1) }));
+      const exitRetrace = figures.exit ? figures.exit.retraces : pictures[pictures.length - 1];
+      figures.wholeRun = { ...figures.wholeRun, firstPicture: pictures[0], ...shownAgainstElapsed(pictures, pictures[0], exitRetrace + 1),
+        missed: gaps(pictures) };
       figures.partsAsNative = figures.pageParts.slice(0, -1).every((l, i) =>
         l.first_retrace === native[i].first_retrace && l.last_retrace === native[i].last_retrace) &&
         figures.pageParts.length === native.length &&
@@ -195,18 +211,29 @@ try {
   server.close();
 }
 
-// Each screenshot against the native pictures of the retraces around it.
-const around = [];
-for (const s of shots) for (let r = s.before - 1; r <= s.after + 1; ++r) around.push(r);
-const pictures = nativePictures([...new Set(around)].sort((a, b) => a - b));
+// Each screenshot against the native pictures of the retraces around it, at the page's retraces
+// and shifted by how much later the page began the part (its trace's first retrace).
+const pageParts = figures.pageParts || [];
+for (const s of shots) {
+  const line = pageParts.find((l) => l.part === s.part), nativeLine = native.find((l) => l.part === s.part);
+  s.shift = line && nativeLine ? line.first_retrace - nativeLine.first_retrace : 0;
+  s.candidates = [];
+  for (const shift of new Set([0, s.shift])) for (let r = s.before - 2; r <= s.after + 1; ++r) s.candidates.push(r - shift);
+}
+const pictures = nativePictures([...new Set(shots.flatMap((s) => s.candidates))].sort((a, b) => a - b));
 figures.shots = shots.map((s) => {
   const shot = readPng(s.file);
   const differing = {};
-  for (let r = s.before - 1; r <= s.after + 1; ++r) if (pictures[r]) differing[r] = differingPixels(pictures[r], shot);
+  for (const r of s.candidates) if (pictures[r]) differing[r] = differingPixels(pictures[r], shot);
   const matches = Object.keys(differing).filter((r) => differing[r] === 0).map(Number);
-  return { part: s.part, labelled: s.expected, begun: s.begun, nativeBegun: s.nativeBegun, before: s.before, after: s.after,
-    size: `${shot.width}x${shot.height}`, differingPixels: differing, sameAsNativeRetraces: matches };
+  const closest = Object.keys(differing).sort((a, b) => differing[a] - differing[b])[0];
+  return { part: s.part, labelled: s.expected, begun: s.begun, shift: s.shift, before: s.before, after: s.after,
+    size: `${shot.width}x${shot.height}`, sameAsNativeRetraces: matches, closestNative: Number(closest),
+    closestDiffering: differing[closest], pictureSize: pictures[closest] ? `${pictures[closest].width}x${pictures[closest].height}` : "" };
 });
-for (const s of figures.shots) console.log(`shot ${s.part}: retraces ${s.before}..${s.after}, equal to native ${JSON.stringify(s.sameAsNativeRetraces)}, differing ${JSON.stringify(s.differingPixels)}`);
+for (const s of figures.shots) {
+  console.log(`shot ${s.part}: page retraces ${s.before}..${s.after} (part begun ${s.shift} later than natively), ` +
+    `equal to native ${JSON.stringify(s.sameAsNativeRetraces)}, closest native ${s.closestNative} (${s.closestDiffering} pixels differ)`);
+}
 writeFileSync(join(outDir, "figures.json"), JSON.stringify(figures, null, 1) + "\n");
 console.log(JSON.stringify(figures, null, 1));
