@@ -144,8 +144,9 @@ try {
   await waitFor(page, "demoPage.firstPictureAt !== undefined", 60);
   const runCpuBefore = browserCpuSeconds(browser.child.pid), runWallBefore = Date.now();
   // performance.now() counts from the start of the navigation.
-  figures.navigationToFirstPictureMs = Math.round(await page.evaluate("demoPage.firstPictureAt"));
-  figures.pageScriptToFirstPictureMs = Math.round(await page.evaluate("demoPage.firstPictureAt - demoPage.loadStarted"));
+  figures.startMs = await page.evaluate(`(() => { const r = (t) => Math.round(t);
+    return { pageScript: r(demoPage.loadStarted), moduleReady: r(demoPage.runtimeReadyAt),
+      answered: r(demoPage.answeredAt), firstPicture: r(demoPage.firstPictureAt) }; })()`);
   const latest = () => page.evaluate("demoPage.pictures.length ? demoPage.pictures[demoPage.pictures.length - 1] : 0");
   const currentPart = () => page.evaluate("demoPage.parts.length ? demoPage.parts[demoPage.parts.length - 1] : null");
   const canvasRect = await page.evaluate("(() => { const r = canvas.getBoundingClientRect(); return { x: r.x, y: r.y, width: r.width, height: r.height }; })()");
