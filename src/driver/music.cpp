@@ -135,20 +135,25 @@ std::string ShutDownDevice() {
   return fault;
 }
 
-// The player's record as heard now: from the latest mixed block that has begun to play; before
-// the first block is mixed, or when the device lags behind the clock, the player's own state.
+// The record of the block being heard at frame `heard`: the latest kept block that has begun
+// by then (the oldest kept one when all began later); nullptr before the first block, or when
+// the device lags behind the clock and the heard frame is past every block mixed.
+const PlayerInfo* HeardBlockInfo(uint64_t heard) {
+  if (mixedBlockCount == 0) return nullptr;
+  std::size_t k = mixedBlockCount - 1;
+  if (mixedBlocks[k % KEPT_BLOCKS].firstFrame + MIX_BLOCK_FRAMES <= heard) return nullptr;
+  const std::size_t oldest = mixedBlockCount > KEPT_BLOCKS ? mixedBlockCount - KEPT_BLOCKS : 0;
+  while (k > oldest && mixedBlocks[k % KEPT_BLOCKS].firstFrame > heard) --k;
+  return &mixedBlocks[k % KEPT_BLOCKS].info;
+}
+
+// The player's record as heard now; the player's own state when no mixed block is heard.
 void QueryPlayerInfo(PlayerInfo** info) {
   const uint64_t heard = pc::AudioFramesPlayed();
   pc::LockAudio();
   if (playing) {
-    playerInfo = PlayerState(*playing->player);
-    const std::size_t oldest = mixedBlockCount > KEPT_BLOCKS ? mixedBlockCount - KEPT_BLOCKS : 0;
-    if (mixedBlockCount > 0 &&
-        mixedBlocks[(mixedBlockCount - 1) % KEPT_BLOCKS].firstFrame + MIX_BLOCK_FRAMES > heard) {
-      std::size_t k = mixedBlockCount - 1;
-      while (k > oldest && mixedBlocks[k % KEPT_BLOCKS].firstFrame > heard) --k;
-      playerInfo = mixedBlocks[k % KEPT_BLOCKS].info;
-    }
+    const PlayerInfo* block = HeardBlockInfo(heard);
+    playerInfo = block ? *block : PlayerState(*playing->player);
   }
   pc::UnlockAudio();
   *info = &playerInfo;

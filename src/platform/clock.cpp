@@ -70,7 +70,9 @@ void WallClock::SleepUntil(int64_t t) {
   }
 }
 
-TimeOfDay WallClock::LocalTime() {
+TimeOfDay WallClock::LocalTime() { return LocalTimeOfDay(); }
+
+TimeOfDay LocalTimeOfDay() {
   timespec now;
   clock_gettime(CLOCK_REALTIME, &now);
   tm local{};

@@ -55,6 +55,9 @@ class WallClock final : public Clock {
   int64_t originNanos_ = 0;  // the monotonic instant of machine time 0
 };
 
+// The local time of day: what the clocks that follow the wall (window, page) tell DOS.
+TimeOfDay LocalTimeOfDay();
+
 // Conversions between dot-clock cycles and nanoseconds (25 175 000 / 10^9 = 1007 / 40000),
 // rounding toward zero, and the whole units of a given rate in a span of dots (dots >= 0),
 // rounding down.

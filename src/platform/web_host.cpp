@@ -9,9 +9,7 @@
 // through its own path (ESC held).
 #include <SDL2/SDL.h>
 #include <emscripten.h>
-#include <time.h>
 
-#include <ctime>
 #include <deque>
 #include <vector>
 
@@ -60,18 +58,7 @@ class PageClock final : public Clock {
     const int64_t until = originNanos_ + NanosFromDots(t) + 1;
     while (Nanos() < until) PageWaitUntil(static_cast<double>(until) / NANOS_PER_MS);
   }
-  TimeOfDay LocalTime() override {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    tm local{};
-    localtime_r(&now.tv_sec, &local);
-    TimeOfDay t;
-    t.hours = static_cast<uint8_t>(local.tm_hour);
-    t.minutes = static_cast<uint8_t>(local.tm_min);
-    t.seconds = static_cast<uint8_t>(local.tm_sec < 59 ? local.tm_sec : 59);
-    t.hundredths = static_cast<uint8_t>(now.tv_nsec / 10000000L);
-    return t;
-  }
+  TimeOfDay LocalTime() override { return LocalTimeOfDay(); }
   void Restart(int64_t start) override { originNanos_ = Nanos() - NanosFromDots(start); }
 
  private:

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@ namespace {
 using testing_support::ReadText;
 using testing_support::RunDemo;
 using testing_support::TempDir;
+using testing_support::TraceField;
 
 // The trace's lines in order.
 std::vector<std::string> Lines(const std::string& trace) {
@@ -32,14 +32,6 @@ std::string Text(const std::string& line, const std::string& name) {
   if (at == std::string::npos) return "";
   const std::size_t from = at + key.size();
   return line.substr(from, line.find('"', from) - from);
-}
-
-// The whole-number field `name` of a trace line.
-std::optional<long> Field(const std::string& line, const std::string& name) {
-  const std::string key = "\"" + name + "\":";
-  const std::size_t at = line.find(key);
-  if (at == std::string::npos) return std::nullopt;
-  return std::stol(line.substr(at + key.size()));
 }
 
 // The BIOS tick counter at the start of retrace r.
@@ -60,11 +52,11 @@ TEST(ChessboardEndToEnd, SilentRunShowsTheChessboardRightAfterTheFirstPartFor420
   EXPECT_NE(Text(lines[2], "part"), "") << lines[2];
   EXPECT_EQ(Text(lines[lines.size() - 2], "part"), "H");
   const std::string& b = lines[1];
-  const long first = *Field(b, "first_retrace"), last = *Field(b, "last_retrace");
+  const long first = *TraceField(b, "first_retrace"), last = *TraceField(b, "last_retrace");
   // One flip a retrace, right after the first part's last one; the next part follows at once.
-  EXPECT_EQ(first, *Field(lines[0], "last_retrace") + 1) << b;
-  EXPECT_EQ(*Field(b, "frames"), last - first + 1) << b;
-  EXPECT_EQ(*Field(lines[2], "first_retrace"), last + 1) << lines[2];
+  EXPECT_EQ(first, *TraceField(lines[0], "last_retrace") + 1) << b;
+  EXPECT_EQ(*TraceField(b, "frames"), last - first + 1) << b;
+  EXPECT_EQ(*TraceField(lines[2], "first_retrace"), last + 1) << lines[2];
   // The set-up reads the counter at the first part's last retrace; the last frame is the first
   // whose end sees 420 ticks.
   EXPECT_GE(TicksAt(last) - TicksAt(first - 1), 420) << b;
@@ -79,7 +71,7 @@ TEST(ChessboardEndToEnd, EscHeldFromItsFirstRetraceEndsItAfterOneFrameAndSkipsTo
   ASSERT_EQ(RunDemo(dir, "--headless --trace t.jsonl --hold-esc-from 3000", "n\n").exitCode, 0);
   const auto full = Lines(ReadText(dir / "t.jsonl"));
   ASSERT_GE(full.size(), 2u);
-  const long first = *Field(full[1], "first_retrace");
+  const long first = *TraceField(full[1], "first_retrace");
 
   const auto result =
       RunDemo(dir, "--headless --trace t.jsonl --hold-esc-from " + std::to_string(first), "n\n");
@@ -87,11 +79,11 @@ TEST(ChessboardEndToEnd, EscHeldFromItsFirstRetraceEndsItAfterOneFrameAndSkipsTo
   const auto lines = Lines(ReadText(dir / "t.jsonl"));
   ASSERT_EQ(lines.size(), 4u) << ReadText(dir / "t.jsonl");
   EXPECT_EQ(Text(lines[1], "part"), "B");
-  EXPECT_EQ(Field(lines[1], "frames"), 1) << lines[1];
-  EXPECT_EQ(Field(lines[1], "last_retrace"), first) << lines[1];
+  EXPECT_EQ(TraceField(lines[1], "frames"), 1) << lines[1];
+  EXPECT_EQ(TraceField(lines[1], "last_retrace"), first) << lines[1];
   // The driver sees ESC before C and goes straight to the end part.
   EXPECT_EQ(Text(lines[2], "part"), "H");
-  EXPECT_EQ(Field(lines[2], "first_retrace"), first + 1) << lines[2];
+  EXPECT_EQ(TraceField(lines[2], "first_retrace"), first + 1) << lines[2];
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
-#include <sstream>
 #include <string>
 
 #include "platform/pc.h"
@@ -15,27 +13,11 @@ namespace {
 using testing_support::ReadText;
 using testing_support::RunDemo;
 using testing_support::TempDir;
+using testing_support::TraceField;
+using testing_support::TracePartLine;
 
 // Far beyond the end of every part before the end part: the end part is then left by ESC.
 const char* const SILENT_RUN = "--headless --trace t.jsonl --hold-esc-from 40000";
-
-// The trace line of part `letter`, or "".
-std::string PartLine(const std::string& trace, char letter) {
-  std::istringstream in(trace);
-  const std::string key = std::string("\"part\":\"") + letter + "\"";
-  for (std::string line; std::getline(in, line);) {
-    if (line.find(key) != std::string::npos) return line;
-  }
-  return "";
-}
-
-// The whole-number field `name` of a trace line.
-std::optional<long> Field(const std::string& line, const std::string& name) {
-  const std::string key = "\"" + name + "\":";
-  const std::size_t at = line.find(key);
-  if (at == std::string::npos) return std::nullopt;
-  return std::stol(line.substr(at + key.size()));
-}
 
 // The trace of one silent run, made once for the tests that need it.
 const std::string& SilentTrace() {
@@ -51,11 +33,11 @@ const std::string& SilentTrace() {
 long double TicksAt(long r) { return r * pc::RETRACE_PERIOD * pc::PIT_HZ / pc::TICK_DIVISOR; }
 
 TEST(CubeLettersEndToEnd, SilentRunLasts220TicksFromTheStartOfTheLoop) {
-  const std::string d = PartLine(SilentTrace(), 'D');
+  const std::string d = TracePartLine(SilentTrace(), 'D');
   ASSERT_NE(d, "");
   EXPECT_NE(d.find("\"name\":\"cube_letters\""), std::string::npos) << d;
-  const long first = *Field(d, "first_retrace"), last = *Field(d, "last_retrace");
-  EXPECT_EQ(*Field(d, "frames"), last - first + 1) << d;
+  const long first = *TraceField(d, "first_retrace"), last = *TraceField(d, "last_retrace");
+  EXPECT_EQ(*TraceField(d, "frames"), last - first + 1) << d;
   // The loop starts at the retrace before the first flip (the set-up takes no retrace of its
   // own); it ends with the flip of the first frame that finds 220 ticks passed on the counter.
   const auto counter = [](long r) { return static_cast<long>(std::floor(TicksAt(r))); };
@@ -65,21 +47,21 @@ TEST(CubeLettersEndToEnd, SilentRunLasts220TicksFromTheStartOfTheLoop) {
 }
 
 TEST(CubeLettersEndToEnd, EscHeldFromItsFirstRetraceEndsItAfterFrame1AndSkipsToTheEndPart) {
-  const std::string silent = PartLine(SilentTrace(), 'D');
+  const std::string silent = TracePartLine(SilentTrace(), 'D');
   ASSERT_NE(silent, "");
-  const long first = *Field(silent, "first_retrace");
+  const long first = *TraceField(silent, "first_retrace");
   TempDir dir;
   const auto result =
       RunDemo(dir, "--headless --trace t.jsonl --hold-esc-from " + std::to_string(first), "n\n");
   ASSERT_EQ(result.exitCode, 0);
   const std::string trace = ReadText(dir / "t.jsonl");
-  const std::string d = PartLine(trace, 'D');
+  const std::string d = TracePartLine(trace, 'D');
   ASSERT_NE(d, "");
-  EXPECT_EQ(Field(d, "frames"), 1) << d;
-  EXPECT_EQ(Field(d, "first_retrace"), first) << d;
-  EXPECT_EQ(Field(d, "last_retrace"), first) << d;
-  for (char skipped : {'E', 'F', 'G'}) EXPECT_EQ(PartLine(trace, skipped), "") << skipped;
-  EXPECT_NE(PartLine(trace, 'H'), "");
+  EXPECT_EQ(TraceField(d, "frames"), 1) << d;
+  EXPECT_EQ(TraceField(d, "first_retrace"), first) << d;
+  EXPECT_EQ(TraceField(d, "last_retrace"), first) << d;
+  for (char skipped : {'E', 'F', 'G'}) EXPECT_EQ(TracePartLine(trace, skipped), "") << skipped;
+  EXPECT_NE(TracePartLine(trace, 'H'), "");
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 
 #include <cmath>
 #include <libopenmpt/libopenmpt.hpp>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,40 +15,24 @@ using testing_support::ReadFile;
 using testing_support::ReadText;
 using testing_support::RunDemo;
 using testing_support::TempDir;
+using testing_support::TraceField;
+using testing_support::TracePartLine;
 
 const char* const MUSIC_ANSWERS = "y\n2\n5\n1\n";
 const long double RETRACE_SECONDS = pc::RETRACE_PERIOD;
-
-// The trace line of part `letter`, or "".
-std::string PartLine(const std::string& trace, char letter) {
-  std::istringstream in(trace);
-  const std::string key = std::string("\"part\":\"") + letter + "\"";
-  for (std::string line; std::getline(in, line);) {
-    if (line.find(key) != std::string::npos) return line;
-  }
-  return "";
-}
-
-// The whole-number field `name` of a trace line.
-std::optional<long> Field(const std::string& line, const std::string& name) {
-  const std::string key = "\"" + name + "\":";
-  const std::size_t at = line.find(key);
-  if (at == std::string::npos) return std::nullopt;
-  return std::stol(line.substr(at + key.size()));
-}
 
 TEST(LogoCubesEndToEnd, SilentRunEndsWithFrame1251AtRetrace1253) {
   TempDir dir;
   const auto result = RunDemo(dir, "--headless --trace t.jsonl --hold-esc-from 1300", "n\n");
   ASSERT_EQ(result.exitCode, 0);
-  const std::string a = PartLine(ReadText(dir / "t.jsonl"), 'A');
+  const std::string a = TracePartLine(ReadText(dir / "t.jsonl"), 'A');
   ASSERT_NE(a, "");
   EXPECT_NE(a.find("\"name\":\"logo_cubes\""), std::string::npos) << a;
-  EXPECT_FALSE(Field(a, "song_position").has_value()) << a;
+  EXPECT_FALSE(TraceField(a, "song_position").has_value()) << a;
   // The set-up's two retrace waits, then one flip per frame: frame 1251 flips at retrace 1253.
-  EXPECT_EQ(Field(a, "frames"), 1251) << a;
-  EXPECT_EQ(Field(a, "first_retrace"), 3) << a;
-  EXPECT_EQ(Field(a, "last_retrace"), 1253) << a;
+  EXPECT_EQ(TraceField(a, "frames"), 1251) << a;
+  EXPECT_EQ(TraceField(a, "first_retrace"), 3) << a;
+  EXPECT_EQ(TraceField(a, "last_retrace"), 1253) << a;
 }
 
 TEST(LogoCubesEndToEnd, WithMusicThePartEndsWhenTheModuleReachesOrder2) {
@@ -58,16 +40,16 @@ TEST(LogoCubesEndToEnd, WithMusicThePartEndsWhenTheModuleReachesOrder2) {
   const auto result =
       RunDemo(dir, "--headless --trace t.jsonl --hold-esc-from 1400", MUSIC_ANSWERS);
   ASSERT_EQ(result.exitCode, 0);
-  const std::string a = PartLine(ReadText(dir / "t.jsonl"), 'A');
+  const std::string a = TracePartLine(ReadText(dir / "t.jsonl"), 'A');
   ASSERT_NE(a, "");
-  EXPECT_EQ(Field(a, "song_position"), 2) << a;
+  EXPECT_EQ(TraceField(a, "song_position"), 2) << a;
 
   // When the module the program wrote and played reaches order 2, measured on its own.
   const auto bytes = ReadFile(dir / "swaps3m");
   openmpt::module module(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
   const double order2 = module.set_position_order_row(2, 0);
   ASSERT_GT(order2, 1.0);
-  const long double lastFlip = RETRACE_SECONDS * *Field(a, "last_retrace");
+  const long double lastFlip = RETRACE_SECONDS * *TraceField(a, "last_retrace");
   EXPECT_LT(std::fabs(lastFlip - order2), RETRACE_SECONDS)
       << a << " ends at " << static_cast<double>(lastFlip) << " s, order 2 starts at " << order2
       << " s";
@@ -78,14 +60,14 @@ TEST(LogoCubesEndToEnd, EscHeldFromTheStartEndsThePartAfterOneFrameAndSkipsToThe
   const auto result = RunDemo(dir, "--headless --trace t.jsonl --hold-esc-from 1", "n\n");
   ASSERT_EQ(result.exitCode, 0);
   const std::string trace = ReadText(dir / "t.jsonl");
-  const std::string a = PartLine(trace, 'A');
+  const std::string a = TracePartLine(trace, 'A');
   ASSERT_NE(a, "");
   // One frame after the set-up's two retraces.
-  EXPECT_EQ(Field(a, "last_retrace"), 3) << a;
+  EXPECT_EQ(TraceField(a, "last_retrace"), 3) << a;
   for (char skipped : {'B', 'C', 'D', 'E', 'F', 'G'}) {
-    EXPECT_EQ(PartLine(trace, skipped), "") << skipped;
+    EXPECT_EQ(TracePartLine(trace, skipped), "") << skipped;
   }
-  EXPECT_NE(PartLine(trace, 'H'), "");
+  EXPECT_NE(TracePartLine(trace, 'H'), "");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
 #include <sstream>
 #include <string>
 
@@ -15,6 +14,7 @@ namespace {
 using testing_support::ReadText;
 using testing_support::RunDemo;
 using testing_support::TempDir;
+using testing_support::TraceField;
 
 // The trace line of part `letter` and its line number (from 0), or "" and -1.
 std::pair<std::string, int> PartLine(const std::string& trace, char letter) {
@@ -25,13 +25,6 @@ std::pair<std::string, int> PartLine(const std::string& trace, char letter) {
     if (line.find(key) != std::string::npos) return {line, n};
   }
   return {"", -1};
-}
-
-std::optional<long> Field(const std::string& line, const std::string& name) {
-  const std::string key = "\"" + name + "\":";
-  const std::size_t at = line.find(key);
-  if (at == std::string::npos) return std::nullopt;
-  return std::stol(line.substr(at + key.size()));
 }
 
 // The BIOS tick count at the start of retrace r.
@@ -68,8 +61,8 @@ TEST(SpinningSolidsEndToEnd, SilentRunShowsPartFAfterTheEarlierPartsForAbout568T
 
   // The part starts where the previous part's last frame left the clock, flips once a frame,
   // and ends 401 ticks into scene 2: about 568 ticks, 2180 frames or so.
-  const long first = *Field(f, "first_retrace"), last = *Field(f, "last_retrace");
-  EXPECT_EQ(*Field(f, "frames"), last - first + 1) << f;
+  const long first = *TraceField(f, "first_retrace"), last = *TraceField(f, "last_retrace");
+  EXPECT_EQ(*TraceField(f, "frames"), last - first + 1) << f;
   const long ticks = TicksAt(last) - TicksAt(first - 1);
   EXPECT_NEAR(ticks, 568, 2) << f;
 }
@@ -77,7 +70,7 @@ TEST(SpinningSolidsEndToEnd, SilentRunShowsPartFAfterTheEarlierPartsForAbout568T
 TEST(SpinningSolidsEndToEnd, EscHeldFromItsFirstRetraceEndsItAfterOneFrame) {
   const auto [f, fLine] = PartLine(SilentTrace(), 'F');
   ASSERT_NE(f, "");
-  const long first = *Field(f, "first_retrace");
+  const long first = *TraceField(f, "first_retrace");
 
   TempDir escDir;
   const auto result =
@@ -86,8 +79,8 @@ TEST(SpinningSolidsEndToEnd, EscHeldFromItsFirstRetraceEndsItAfterOneFrame) {
   const std::string trace = ReadText(escDir / "t.jsonl");
   const auto [escF, escLine] = PartLine(trace, 'F');
   ASSERT_NE(escF, "") << trace;
-  EXPECT_EQ(Field(escF, "frames"), 1) << escF;
-  EXPECT_EQ(Field(escF, "last_retrace"), first) << escF;
+  EXPECT_EQ(TraceField(escF, "frames"), 1) << escF;
+  EXPECT_EQ(TraceField(escF, "last_retrace"), first) << escF;
   // ESC is still held when the part returns: the driver skips to the end part.
   EXPECT_EQ(PartLine(trace, 'G').first, "");
   EXPECT_GT(PartLine(trace, 'H').second, escLine);

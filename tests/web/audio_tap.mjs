@@ -12,6 +12,7 @@ import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { Browser, serve, waitFor } from "./browser.mjs";
+import { runNative } from "./native.mjs";
 
 const [nativeDemo, webDir] = process.argv.slice(2).map((a) => resolve(a));
 const RATE = 44100, SECONDS = 20;
@@ -21,11 +22,9 @@ const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const dir = mkdtempSync(join(tmpdir(), "demo-audio-"));
 execFileSync(join(dirname(nativeDemo), "tools", "render_module"),
   [join(root, "assets", "module.s3m"), String(SECONDS + 1), join(dir, "reference.f32")]);
-execFileSync(nativeDemo, ["--headless", "--hold-esc-from", "2000", "--trace", join(dir, "t.jsonl")],
-  { input: "y\n2\n5\n1\n", stdio: ["pipe", "ignore", "inherit"] });
 const raw = readFileSync(join(dir, "reference.f32"));
-const nativeTrace = readFileSync(join(dir, "t.jsonl"), "utf8").split("\n").filter((l) => l).map((l) => JSON.parse(l));
 rmSync(dir, { recursive: true, force: true });
+const nativeTrace = runNative(nativeDemo, { input: "y\n2\n5\n1\n", holdEscFrom: 2000 }).trace;
 
 const TAP = `(() => {
   window.tapped = [];

@@ -11,11 +11,10 @@
 //
 //   node tests/web/realtime.mjs NATIVE_DEMO WEB_BUILD_DIR OUT_DIR [with-sound]
 // OUT_DIR gets part_A.png ... part_H.png and figures.json.
-import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync, mkdirSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { readFileSync, readdirSync, writeFileSync, mkdirSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { Browser, serve, waitFor } from "./browser.mjs";
+import { runNative } from "./native.mjs";
 import { readPng, rgbAt } from "./png.mjs";
 
 const [nativeDemo, webDir, outDir] = process.argv.slice(2, 5).map((a) => resolve(a));
@@ -31,30 +30,13 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The native headless run's part lines.
 function nativeParts() {
-  const dir = mkdtempSync(join(tmpdir(), "demo-native-"));
-  try {
-    const tracePath = join(dir, "trace.jsonl");
-    execFileSync(nativeDemo, ["--headless", "--hold-esc-from", String(HOLD_ESC_FROM), "--trace", tracePath],
-      { input: ANSWERS, stdio: ["pipe", "ignore", "inherit"] });
-    return readFileSync(tracePath, "utf8").split("\n").filter((l) => l).map((l) => JSON.parse(l))
-      .filter((l) => l.part);
-  } finally {
-    rmSync(dir, { recursive: true, force: true });
-  }
+  return runNative(nativeDemo, { input: ANSWERS, holdEscFrom: HOLD_ESC_FROM }).trace.filter((l) => l.part);
 }
 
 // The native pictures of these retraces: { retrace: image }.
 function nativePictures(retraces) {
-  const dir = mkdtempSync(join(tmpdir(), "demo-native-"));
-  try {
-    execFileSync(nativeDemo, ["--headless", "--hold-esc-from", String(HOLD_ESC_FROM),
-      "--dump-frames", dir, "--dump-at", retraces.join(",")], { input: ANSWERS, stdio: ["pipe", "ignore", "inherit"] });
-    const pictures = {};
-    for (const name of readdirSync(dir)) pictures[Number(name.slice(0, 6))] = readPng(join(dir, name));
-    return pictures;
-  } finally {
-    rmSync(dir, { recursive: true, force: true });
-  }
+  return runNative(nativeDemo, { input: ANSWERS, holdEscFrom: HOLD_ESC_FROM, dumpAt: retraces, readPicture: readPng })
+    .pictures;
 }
 
 // The pixels of a native picture that differ from the screenshot of the canvas (shown

@@ -6,13 +6,12 @@
 // too (part A ends when the song reaches order 2, at the same retrace).
 //
 //   node tests/web/web_test.mjs NATIVE_DEMO WEB_BUILD_DIR [node|chromium|both]
-import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
-import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
+import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
-import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { Browser, serve, waitFor } from "./browser.mjs";
+import { runNative } from "./native.mjs";
 import { readPng } from "./png.mjs";
 
 const [nativeDemo, webDir, where = "both"] = process.argv.slice(2).map((a, i) => (i < 2 ? resolve(a) : a));
@@ -45,40 +44,18 @@ function chooseRetraces(trace) {
   return [...new Set(chosen)].sort((a, b) => a - b);
 }
 
-function readTrace(path) {
-  return readFileSync(path, "utf8").split("\n").filter((l) => l).map((l) => JSON.parse(l));
-}
-
 function nativeRun() {
-  const dir = mkdtempSync(join(tmpdir(), "demo-native-"));
-  try {
-    const tracePath = join(dir, "trace.jsonl");
-    execFileSync(nativeDemo, ["--headless", "--hold-esc-from", String(HOLD_ESC_FROM), "--trace", tracePath],
-      { input: "n\n", stdio: ["pipe", "ignore", "inherit"] });
-    const trace = readTrace(tracePath);
-    const retraces = chooseRetraces(trace);
-    const frames = join(dir, "frames");
-    execFileSync(nativeDemo, ["--headless", "--hold-esc-from", String(HOLD_ESC_FROM), "--trace", tracePath,
-      "--dump-frames", frames, "--dump-at", retraces.join(",")], { input: "n\n", stdio: ["pipe", "ignore", "inherit"] });
-    const hashes = {};
-    for (const name of readdirSync(frames)) hashes[String(Number(name.slice(0, 6)))] = pictureHashOfPng(join(frames, name));
-    return { trace, retraces, hashes };
-  } finally {
-    rmSync(dir, { recursive: true, force: true });
-  }
+  const { trace } = runNative(nativeDemo, { input: "n\n", holdEscFrom: HOLD_ESC_FROM });
+  const retraces = chooseRetraces(trace);
+  const { pictures } = runNative(nativeDemo,
+    { input: "n\n", holdEscFrom: HOLD_ESC_FROM, dumpAt: retraces, readPicture: pictureHashOfPng });
+  return { trace, retraces, hashes: pictures };
 }
 
 // The native headless run with music: its trace.
 function nativeMusicRun() {
-  const dir = mkdtempSync(join(tmpdir(), "demo-native-"));
-  try {
-    const tracePath = join(dir, "trace.jsonl");
-    execFileSync(nativeDemo, ["--headless", "--hold-esc-from", String(MUSIC_HOLD_ESC_FROM), "--trace", tracePath],
-      { input: "y\n2\n5\n1\n", stdio: ["pipe", "ignore", "inherit"] });
-    return { trace: readTrace(tracePath), retraces: [], hashes: {} };
-  } finally {
-    rmSync(dir, { recursive: true, force: true });
-  }
+  const { trace } = runNative(nativeDemo, { input: "y\n2\n5\n1\n", holdEscFrom: MUSIC_HOLD_ESC_FROM });
+  return { trace, retraces: [], hashes: {} };
 }
 
 function silentWords(retraces) {
