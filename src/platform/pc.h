@@ -129,6 +129,12 @@ struct Picture {
   uint8_t pixels[MAX_PICTURE_WIDTH * MAX_PICTURE_HEIGHT];  // width x height, row after row
   uint8_t palette[256][3];                                 // 6-bit DAC values
 };
+// A 6-bit DAC value widened to 8 bits, 63 becoming 255: the colours of every picture that leaves
+// the machine (the display, the PNG dumps, the video).
+inline constexpr uint8_t WidenDac(uint8_t v) {
+  v &= 63;
+  return static_cast<uint8_t>((v << 2) | (v >> 4));
+}
 using ScanOutFn = void (*)(Picture& picture);
 void SetScanOut(ScanOutFn scanOut);
 

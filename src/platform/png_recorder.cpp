@@ -29,10 +29,8 @@ bool WriteIndexedPng(const std::string& path, const pc::Picture& picture) {
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[256];
   for (int i = 0; i < 256; ++i) {
-    // 6-bit DAC values widened to 8 bits so that 63 becomes 255.
-    auto widen = [](uint8_t v) { return static_cast<png_byte>((v << 2) | (v >> 4)); };
-    palette[i] = {widen(picture.palette[i][0]), widen(picture.palette[i][1]),
-                  widen(picture.palette[i][2])};
+    palette[i] = {WidenDac(picture.palette[i][0]), WidenDac(picture.palette[i][1]),
+                  WidenDac(picture.palette[i][2])};
   }
   png_set_PLTE(png, info, palette, 256);
   png_write_info(png, info);

@@ -64,9 +64,6 @@ std::string AvError(int code) {
   return text;
 }
 
-// 6-bit DAC values widened to 8 bits so that 63 becomes 255 (as in the PNG dumps).
-uint8_t Widen(uint8_t v) { return static_cast<uint8_t>((v << 2) | (v >> 4)); }
-
 // Samples of sound that `frames` video frames last, at `rate` Hz.
 int64_t SamplesForFrames(int64_t frames, int rate) {
   return frames * VideoWriter::FRAME_RATE_DEN * rate / VideoWriter::FRAME_RATE_NUM;
@@ -525,9 +522,9 @@ class VideoWriter::Encoder {
     }
     uint8_t bgr0[256][4];
     for (int i = 0; i < 256; ++i) {
-      bgr0[i][0] = Widen(item.palette[i][2]);
-      bgr0[i][1] = Widen(item.palette[i][1]);
-      bgr0[i][2] = Widen(item.palette[i][0]);
+      bgr0[i][0] = WidenDac(item.palette[i][2]);
+      bgr0[i][1] = WidenDac(item.palette[i][1]);
+      bgr0[i][2] = WidenDac(item.palette[i][0]);
       bgr0[i][3] = 0;
     }
     int previousRow = -1;
@@ -550,7 +547,8 @@ class VideoWriter::Encoder {
                            uint8_t (&v)[256]) {
     constexpr double KR = 0.2126, KB = 0.0722, KG = 1.0 - KR - KB;
     for (int i = 0; i < 256; ++i) {
-      const double r = Widen(palette[i][0]), g = Widen(palette[i][1]), b = Widen(palette[i][2]);
+      const double r = WidenDac(palette[i][0]), g = WidenDac(palette[i][1]),
+                   b = WidenDac(palette[i][2]);
       const double luma = KR * r + KG * g + KB * b;  // 0..255
       const auto clamp = [](double value, int low, int high) {
         return static_cast<uint8_t>(std::clamp(static_cast<int>(std::lround(value)), low, high));

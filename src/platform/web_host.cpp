@@ -171,10 +171,7 @@ class WebHost final : public Host {
     uint32_t colours[256];
     for (int c = 0; c < 256; ++c) {
       uint32_t abgr = 0xFF000000u;
-      for (int k = 0; k < 3; ++k) {
-        const uint8_t v = picture.palette[c][k] & 63;
-        abgr |= static_cast<uint32_t>((v << 2) | (v >> 4)) << (8 * k);
-      }
+      for (int k = 0; k < 3; ++k) abgr |= uint32_t{WidenDac(picture.palette[c][k])} << (8 * k);
       colours[c] = abgr;
     }
     const int count = picture.width * picture.height;

@@ -589,10 +589,7 @@ class WindowHost final : public Host {
     uint32_t colours[256];
     for (int i = 0; i < 256; ++i) {
       uint32_t rgb = 0xFF000000u;
-      for (int c = 0; c < 3; ++c) {
-        const uint32_t v = picture.palette[i][c] & 0x3Fu;
-        rgb |= ((v << 2) | (v >> 4)) << (16 - 8 * c);
-      }
+      for (int c = 0; c < 3; ++c) rgb |= uint32_t{WidenDac(picture.palette[i][c])} << (16 - 8 * c);
       colours[i] = rgb;
     }
     void* pixels = nullptr;
