@@ -21,6 +21,7 @@ add_library(platform STATIC
   src/platform/progress.cpp
   src/platform/headless_host.cpp
   src/platform/scancodes.cpp
+  src/platform/window_layout.cpp
   src/platform/web_host.cpp)
 target_include_directories(platform PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_include_directories(platform SYSTEM PRIVATE ${DEMO_WEB_PREFIX}/include)
@@ -37,12 +38,14 @@ set_target_properties(demo PROPERTIES OUTPUT_NAME demo SUFFIX ".js"
 # What SDL's audio needs from the JavaScript library (named in a file: the names begin with $).
 file(WRITE ${CMAKE_BINARY_DIR}/library_funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
 # Asyncify: the demo's waits (the retrace, a console line) hand the thread to the browser and
-# come back. The module is started by index.html with the page's words as arguments.
+# come back. The module is started by index.html with the page's words as arguments; the page
+# asks demo_picture_layout (src/web_main.cpp) where and how to draw the picture.
 target_link_options(demo PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=67108864
   -sMODULARIZE -sEXPORT_NAME=createDemo -sENVIRONMENT=web,node
-  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToUTF8
+  -sEXPORTED_FUNCTIONS=_main,_demo_picture_layout
+  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToUTF8,ccall,cwrap
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_funcs.json
   -sEXIT_RUNTIME)
 configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)

@@ -21,5 +21,6 @@ cmake --build build-tsan -j"$jobs" --target demo tests_window_host tests_video
 # native headless run (trace and picture hashes), and the page's sound in Chromium against the
 # reference render of the module.
 scripts/web.sh --build
+node tests/web/layout_test.mjs build-web
 node tests/web/web_test.mjs build/demo build-web both
 node tests/web/audio_tap.mjs build/demo build-web

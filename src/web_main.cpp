@@ -12,6 +12,7 @@
 #include "command_words.h"
 #include "driver/demo_main.h"
 #include "platform/pc.h"
+#include "platform/window_layout.h"
 
 namespace {
 
@@ -33,6 +34,30 @@ EM_JS(void, PageRunEnded, (int code, const char* tracePath, const char* hashPath
 std::istringstream answers;
 
 }  // namespace
+
+// The page's layout of the picture on its canvas, the window's own (platform/window_layout.h):
+// canvas size in device pixels, the picture's size (320 x 200, 320 x 400), the scaling ("sharp",
+// "integer", "nearest") and whether the CRT look is on. The answer is a JSON object, valid until
+// the next call:
+//   Module.ccall("demo_picture_layout", "string",
+//                ["number", "number", "number", "number", "string", "number"],
+//                [1920, 1080, 320, 200, "sharp", 0])
+//   -> {"x":240,"y":0,"width":1440,"height":1080,"prescaleX":5,"prescaleY":6,"linear":true,
+//       "integerScale":5,"crtPeriod":0,"crtRows":[],"crtTooLow":false}
+// An unknown scaling gives {"error":"..."}.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* demo_picture_layout(int outputWidth, int outputHeight,
+                                                                int sourceWidth, int sourceHeight,
+                                                                const char* scaling, int crt) {
+  static std::string answer;
+  pc::Scaling chosen;
+  if (!scaling || !pc::ParseScaling(scaling, chosen)) {
+    answer = "{\"error\":\"the scaling is sharp, integer or nearest\"}";
+  } else {
+    answer = pc::PictureLayoutJson(
+        pc::LayoutPicture(outputWidth, outputHeight, sourceWidth, sourceHeight, chosen, crt != 0));
+  }
+  return answer.c_str();
+}
 
 int main(int argc, char** argv) {
   pc::HostOptions options;

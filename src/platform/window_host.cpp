@@ -36,26 +36,6 @@
 
 namespace pc::detail {
 
-PictureRect PictureArea(int outputWidth, int outputHeight) {
-  constexpr int UNIT_WIDTH = 320;
-  constexpr int UNIT_HEIGHT = 240;
-  int width, height;
-  const int scale = std::min(outputWidth / UNIT_WIDTH, outputHeight / UNIT_HEIGHT);
-  if (scale >= 1) {
-    width = UNIT_WIDTH * scale;
-    height = UNIT_HEIGHT * scale;
-  } else if (outputWidth * 3 <= outputHeight * 4) {
-    width = outputWidth;
-    height = outputWidth * 3 / 4;
-  } else {
-    width = outputHeight * 4 / 3;
-    height = outputHeight;
-  }
-  width = std::max(width, 0);
-  height = std::max(height, 0);
-  return {(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
-}
-
 namespace {
 
 constexpr int DEFAULT_SCALE = 3;  // 960x720
@@ -620,7 +600,9 @@ class WindowHost final : public Host {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     if (texture_) {
-      const PictureRect area = PictureArea(width, height);
+      const PictureRect area =
+          LayoutPicture(width, height, textureWidth_, shown_->height, Scaling::kNearest, false)
+              .area;
       const SDL_Rect target{area.x, area.y, area.width, area.height};
       SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     }

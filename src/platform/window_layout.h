@@ -1,15 +1,71 @@
-// Where the window host draws the picture inside its window.
+// Where a host draws the scanned-out picture in its output (a window, a full screen, a canvas), and
+// how it scales it there. The same numbers serve the window host and the web page, so that both
+// show the picture alike.
 #pragma once
 
-namespace pc::detail {
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace pc {
+
+enum class Scaling {
+  // The largest 4:3 area; the picture is first enlarged by whole factors with nearest-neighbour
+  // sampling, then brought to the area with one linear pass, so that every source row and column
+  // covers the same share of the area, with at most one soft row or column at its edges.
+  kSharp,
+  // The largest 4:3 area whose height is a whole multiple of the picture's lines, black around
+  // it, nearest-neighbour sampling: no soft row or column at all.
+  kInteger,
+  // The largest 4:3 area, nearest-neighbour sampling (rows and columns may differ by a pixel).
+  kNearest,
+};
+
+// "sharp", "integer", "nearest": the word of the command line and of the page.
+const char* ScalingName(Scaling scaling);
+bool ParseScaling(const std::string& word, Scaling& scaling);
 
 struct PictureRect {
   int x, y, width, height;
 };
 
-// The 4:3 area the picture fills in an output of the given size (in pixels): 320N x 240N for
-// the largest whole N that fits, centred, the rest black; a smaller output gets the largest 4:3
-// rectangle it holds. 320x200 and 320x400 pictures alike are stretched to this area.
-PictureRect PictureArea(int outputWidth, int outputHeight);
+// The CRT look: the 400 scan lines of the VGA's 400-line timing (the 200-line modes
+// double-scanned), each a lit band above a dimmed gap.
+constexpr int CRT_SCAN_LINES = 400;
+// The fewest output rows (in tenths) a scan line needs to be seen as a line with a gap below it.
+constexpr int CRT_MIN_TENTHS_PER_LINE = 25;
+// The largest number of intermediate rows per scan line (the pattern's length).
+constexpr int CRT_MAX_PERIOD = 16;
+// The largest side of the intermediate (prescaled) picture; beyond it the linear pass enlarges.
+constexpr int MAX_PRESCALED_SIDE = 4096;
 
-}  // namespace pc::detail
+struct PictureLayout {
+  PictureRect area{0, 0, 0, 0};  // where the picture goes; the rest of the output is black
+  // The first pass: every source pixel becomes prescaleX x prescaleY pixels of an intermediate
+  // picture (nearest-neighbour). 1 x 1 when there is no first pass.
+  int prescaleX = 1, prescaleY = 1;
+  // The pass onto `area` is linear (sharp, CRT); otherwise nearest-neighbour.
+  bool linear = false;
+  // Output rows per source row of the `integer` area (0: the output is lower than the picture's
+  // lines, and the `sharp` layout stands in).
+  int integerScale = 0;
+  // --crt: the intermediate picture's rows repeat this pattern (brightness of each row, of 255)
+  // every crtPeriod rows, one scan line each; 0 = no scan lines.
+  int crtPeriod = 0;
+  std::array<uint8_t, CRT_MAX_PERIOD> crtRows{};
+  // --crt was asked for, but the area is too low for scan lines (fewer than 2.5 rows each): the
+  // picture is shown without them.
+  bool crtTooLow = false;
+};
+
+// The layout of a sourceWidth x sourceHeight picture (320 x 200, 320 x 400) in an output of
+// outputWidth x outputHeight pixels. Sizes of 0 or less give an empty area.
+PictureLayout LayoutPicture(int outputWidth, int outputHeight, int sourceWidth, int sourceHeight,
+                            Scaling scaling, bool crt);
+
+// The layout as one JSON object (for the web page): {"x":240,"y":0,"width":1440,"height":1080,
+// "prescaleX":5,"prescaleY":6,"linear":true,"integerScale":5,"crtPeriod":0,"crtRows":[],
+// "crtTooLow":false}.
+std::string PictureLayoutJson(const PictureLayout& layout);
+
+}  // namespace pc

@@ -1,11 +1,9 @@
-// Host key events as PC scan-code set 1 bytes, and where the window host puts the picture.
+// Host key events as PC scan-code set 1 bytes.
 #include "platform/scancodes.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "platform/window_layout.h"
 
 namespace {
 
@@ -108,34 +106,6 @@ TEST(ScanCodeTableTest, MakeAndBreakCodesAreConsistentAndDistinct) {
   }
   EXPECT_GE(seen.size(), 101u);  // a full PC keyboard
 }
-
-struct AreaCase {
-  int outputWidth, outputHeight;
-  pc::detail::PictureRect area;
-};
-
-class PictureAreaTest : public testing::TestWithParam<AreaCase> {};
-
-TEST_P(PictureAreaTest, WholeMultiplesOf320x240Centred) {
-  const AreaCase& c = GetParam();
-  const pc::detail::PictureRect area = pc::detail::PictureArea(c.outputWidth, c.outputHeight);
-  EXPECT_EQ(area.x, c.area.x);
-  EXPECT_EQ(area.y, c.area.y);
-  EXPECT_EQ(area.width, c.area.width);
-  EXPECT_EQ(area.height, c.area.height);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Outputs, PictureAreaTest,
-    testing::Values(AreaCase{960, 720, {0, 0, 960, 720}},        // the default window
-                    AreaCase{320, 240, {0, 0, 320, 240}},        // --scale 1
-                    AreaCase{1920, 1080, {320, 60, 1280, 960}},  // full HD: 4x, letterboxed
-                    AreaCase{2560, 1440, {320, 0, 1920, 1440}},  // 6x fills the height
-                    AreaCase{1280, 1024, {0, 32, 1280, 960}},    // 5:4: bars above and below
-                    AreaCase{1000, 800, {20, 40, 960, 720}},     // a resized window
-                    AreaCase{3840, 2160, {480, 0, 2880, 2160}},  // 4K: 9x fills the height
-                    // Below 320x240 the largest 4:3 rectangle that fits.
-                    AreaCase{200, 100, {33, 0, 133, 100}}, AreaCase{160, 200, {0, 40, 160, 120}}));
 
 struct RetraceKeysCase {
   const char* name;
