@@ -16,6 +16,7 @@ add_library(platform STATIC
   src/platform/console.cpp
   src/platform/offline_audio.cpp
   src/platform/wav_recorder.cpp
+  src/platform/file_identity_posix.cpp
   src/platform/hash_recorder.cpp
   src/platform/sha256.cpp
   src/platform/progress.cpp

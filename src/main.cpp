@@ -93,10 +93,14 @@ std::string SharedOutputFile(const pc::HostOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  pc::KeepStandardStreamsOpen();
   CLI::App app{"A 1990s PC demo on a modelled VGA PC: Mode-X graphics and S3M music.", "demo"};
   pc::HostOptions options;
   options.headless = false;
   std::string input, dumpAt, startAt;
+  // An output given an empty name would silently not be written: refused like a bad option.
+  const CLI::Validator fileName(
+      [](std::string& name) { return name.empty() ? std::string("needs a file name") : ""; }, "");
   unsigned holdEscFrom = 0;
   app.add_flag("--headless", options.headless,
                "No window, no sound device; virtual clock. Unattended, the end part is left after "
@@ -106,15 +110,18 @@ int main(int argc, char** argv) {
       "At retrace R the keyboard controller delivers byte B (R:B[,R:B...], decimal or 0x hex)");
   app.add_option("--hold-esc-from", holdEscFrom, "From retrace R on, the keyboard reports ESC held")
       ->check(CLI::Range(1u, std::numeric_limits<unsigned>::max()));
-  app.add_option("--trace", options.tracePath,
-                 "Write a JSON Lines trace of the parts and the exit");
+  app.add_option("--trace", options.tracePath, "Write a JSON Lines trace of the parts and the exit")
+      ->check(fileName);
   app.add_option("--dump-frames", options.dumpDir,
-                 "Write each scanned-out picture as DIR/NNNNNN.png (the folder is made)");
+                 "Write each scanned-out picture as DIR/NNNNNN.png (the folder is made)")
+      ->check(fileName);
   app.add_option("--dump-at", dumpAt, "With --dump-frames: only these retraces (5,10-20)");
-  app.add_option("--wav", options.wavPath, "Write the mixed music (44100 Hz, 16-bit stereo)");
+  app.add_option("--wav", options.wavPath, "Write the mixed music (44100 Hz, 16-bit stereo)")
+      ->check(fileName);
   app.add_option("--video", options.videoPath,
                  "Record picture and sound, a frame per retrace: FILE.mkv lossless, FILE.mp4 for "
-                 "sharing");
+                 "sharing")
+      ->check(fileName);
   app.add_option("--start-at", startAt,
                  "Start at part B..H or at a retrace: what comes before runs unseen at full speed");
   app.add_option("--scale", options.scale, "Window size: N times 320x240")

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <libopenmpt/libopenmpt.hpp>
@@ -204,12 +205,27 @@ void MusicInit() {
   deviceOpen = true;
 }
 
+namespace {
+// The largest module file read: far more than any module a DOS machine could hold.
+constexpr std::uintmax_t MAX_MODULE_BYTES = 64u << 20;
+}  // namespace
+
 ModuleHandle MusicLoadModule(const char* fileName, const ModulePlayer*, void*) {
   Log("load");
+  // Read up to the size the file has: a name that is not a plain file (a device that never ends,
+  // such as /dev/zero) is no module file.
+  std::error_code ec;
+  const auto status = std::filesystem::status(fileName, ec);
+  const std::uintmax_t size = std::filesystem::is_regular_file(status)
+                                  ? std::filesystem::file_size(fileName, ec)
+                                  : std::uintmax_t{0};
   std::ifstream file(fileName, std::ios::binary);
-  if (!file) MusicErrorExit("Unable to open file");
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
-                                std::istreambuf_iterator<char>());
+  if (!file || ec || !std::filesystem::is_regular_file(status))
+    MusicErrorExit("Unable to open file");
+  if (size > MAX_MODULE_BYTES) MusicErrorExit("Invalid module file");
+  std::vector<char> bytes(static_cast<std::size_t>(size));
+  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(file.gcount()));
   auto module = std::make_unique<Module>();
   try {
     module->player = std::make_unique<openmpt::module>(bytes);

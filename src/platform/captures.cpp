@@ -24,9 +24,13 @@ std::string NextCapturePath(const std::string& extension, std::string& error) {
   for (int number = 1; number <= MAX_NUMBER; ++number) {
     char stem[32];
     std::snprintf(stem, sizeof stem, "%s/demo_%04d.", FOLDER, number);
+    // Any entry takes its number, a link too (dangling or not): a capture is never written
+    // through a link.
     bool taken = false;
-    for (const char* kind : KINDS)
-      taken = taken || std::filesystem::exists(stem + std::string(kind), ec);
+    for (const char* kind : KINDS) {
+      const auto status = std::filesystem::symlink_status(stem + std::string(kind), ec);
+      taken = taken || status.type() != std::filesystem::file_type::not_found;
+    }
     if (!taken) return stem + extension;
   }
   error = std::string("the folder ") + FOLDER + " has no free capture number left";

@@ -3,7 +3,9 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <iostream>
 
 namespace pc::detail {
@@ -11,20 +13,6 @@ namespace {
 
 // How often a wait for input looks at the stop flag when no signal wakes it.
 constexpr int STOP_POLL_MILLISECONDS = 50;
-
-// Takes the first line out of `text` when there is a whole one; `searched` bytes at its start are
-// known to hold no line end (so a long line is searched once, not again at every read).
-bool TakeLine(std::string& text, std::size_t& searched, std::string& line) {
-  const std::size_t end = text.find('\n', searched);
-  if (end == std::string::npos) {
-    searched = text.size();
-    return false;
-  }
-  line.assign(text, 0, end);
-  text.erase(0, end + 1);
-  searched = 0;
-  return true;
-}
 
 void DropCarriageReturn(std::string& line) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -37,16 +25,44 @@ void StandardConsole::Write(std::string_view text) {
   std::cout.flush();
 }
 
+// Splits what was read into lines, keeping at most MAX_LINE_CHARS of each.
+void StandardConsole::Take(const char* bytes, std::size_t count) {
+  while (count > 0) {
+    const auto* end = static_cast<const char*>(std::memchr(bytes, '\n', count));
+    const std::size_t length = end ? static_cast<std::size_t>(end - bytes) : count;
+    if (current_.size() < MAX_LINE_CHARS)
+      current_.append(bytes, std::min(length, MAX_LINE_CHARS - current_.size()));
+    currentBytes_ += length;
+    if (!end) break;
+    lines_.push_back(std::move(current_));
+    current_.clear();
+    currentBytes_ = 0;
+    bytes = end + 1;
+    count -= length + 1;
+  }
+  if (currentBytes_ > MAX_UNENDED_LINE_BYTES) {
+    std::cerr << "demo: standard input: a line of more than " << (MAX_UNENDED_LINE_BYTES >> 20)
+              << " MB without its end; taken as the end of input" << std::endl;
+    current_.clear();
+    currentBytes_ = 0;
+    ended_ = true;
+  }
+}
+
 ReadResult StandardConsole::ReadLine(std::string& line) {
   line.clear();
   for (;;) {
-    if (TakeLine(pending_, searched_, line)) break;
+    if (!lines_.empty()) {
+      line = std::move(lines_.front());
+      lines_.pop_front();
+      break;
+    }
     if (ended_) {
       // The last line may lack its end.
-      if (pending_.empty()) return ReadResult::kEnd;
-      line.swap(pending_);
-      pending_.clear();
-      searched_ = 0;
+      if (currentBytes_ == 0) return ReadResult::kEnd;
+      line.swap(current_);
+      current_.clear();
+      currentBytes_ = 0;
       break;
     }
     if (StopRequested()) return ReadResult::kStopped;
@@ -60,7 +76,7 @@ ReadResult StandardConsole::ReadLine(std::string& line) {
     char buffer[4096];
     const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
     if (n > 0) {
-      pending_.append(buffer, static_cast<std::size_t>(n));
+      Take(buffer, static_cast<std::size_t>(n));
     } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
       ended_ = true;
     }
@@ -81,6 +97,7 @@ ReadResult ScriptedConsole::ReadLine(std::string& line) {
     line.assign(input_, position_, end - position_);
     position_ = end + 1;
   }
+  if (line.size() > MAX_LINE_CHARS) line.resize(MAX_LINE_CHARS);
   DropCarriageReturn(line);
   return ReadResult::kLine;
 }

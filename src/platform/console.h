@@ -3,6 +3,7 @@
 // A read waits for a whole line but gives up when the machine's stop flag is raised.
 #pragma once
 
+#include <deque>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -20,6 +21,13 @@ class Console {
   virtual ReadResult ReadLine(std::string& line) = 0;
 };
 
+// The longest answer line kept, as a DOS line buffer holds it; the rest of a longer line is
+// read and thrown away (the dialogue needs only its first character or word).
+inline constexpr std::size_t MAX_LINE_CHARS = 255;
+// A line that goes on this long without its end (binary input such as /dev/zero) ends the
+// input: no answer will come from it.
+inline constexpr std::size_t MAX_UNENDED_LINE_BYTES = 1 << 20;
+
 // Standard output, and standard input read straight from descriptor 0, so that a wait for a
 // line can watch the stop flag.
 class StandardConsole final : public Console {
@@ -28,8 +36,11 @@ class StandardConsole final : public Console {
   ReadResult ReadLine(std::string& line) override;
 
  private:
-  std::string pending_;       // read from the descriptor, not yet handed out
-  std::size_t searched_ = 0;  // bytes at the start of pending_ without a line end
+  void Take(const char* bytes, std::size_t count);
+
+  std::deque<std::string> lines_;  // whole lines read, each cut to MAX_LINE_CHARS
+  std::string current_;            // the start of the line being read
+  std::size_t currentBytes_ = 0;   // its length so far, the bytes thrown away included
   bool ended_ = false;
 };
 

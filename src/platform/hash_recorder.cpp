@@ -18,8 +18,12 @@ std::string HashRecorder::Fault() const {
 bool HashRecorder::Open(std::string& error) {
   errno = 0;
   file_ = std::fopen(path_.c_str(), "w");
-  if (!file_) error = Fault();
-  return file_ != nullptr;
+  if (!file_) {
+    error = Fault();
+    return false;
+  }
+  identity_ = IdentityOfOpenFile(fileno(file_));
+  return true;
 }
 
 std::string HashRecorder::PictureHash(const pc::Picture& picture) {

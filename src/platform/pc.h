@@ -51,6 +51,10 @@ struct HostOptions {
 // Why a --video path is refused (its extension names no kind of file we write), or empty.
 std::string VideoPathRefusal(const std::string& path);
 
+// Holds each of standard input, output and error that the process was started without with the
+// null device, so that no output opened later takes its place. Called first thing.
+void KeepStandardStreamsOpen();
+
 // Prepares the machine and the chosen host. The window host checks here that a window can be
 // opened; on failure it returns false with a one-line reason in error.
 bool StartHost(const HostOptions& options, std::string& error);

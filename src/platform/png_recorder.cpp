@@ -11,15 +11,15 @@
 
 namespace pc::detail {
 
-bool WriteIndexedPng(const std::string& path, const pc::Picture& picture) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
+namespace {
+
+// Writes the picture into a new file; false with errno set on failure.
+bool WritePng(std::FILE* file, const pc::Picture& picture) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info || setjmp(png_jmpbuf(png))) {
     const int saved = errno != 0 ? errno : EIO;
     png_destroy_write_struct(&png, &info);
-    std::fclose(file);
     errno = saved;
     return false;
   }
@@ -39,20 +39,38 @@ bool WriteIndexedPng(const std::string& path, const pc::Picture& picture) {
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  const bool flushed = std::fflush(file) == 0;
-  const int saved = errno;
-  const bool closed = std::fclose(file) == 0;
-  if (!flushed) errno = saved;
-  return flushed && closed;
+  return std::fflush(file) == 0;
+}
+
+}  // namespace
+
+bool WriteIndexedPng(const std::string& path, const pc::Picture& picture) {
+  // Written beside its place and then renamed into it: whatever had the name (a link planted
+  // there, another output's file) is replaced, never written through, and a write that fails (a
+  // full disk) leaves no partial picture behind.
+  const std::string part = path + ".part";
+  std::remove(part.c_str());  // left by a run that was killed
+  std::FILE* file = std::fopen(part.c_str(), "wbx");
+  if (!file) return false;
+  errno = 0;
+  bool written = WritePng(file, picture);
+  int saved = errno;
+  written = std::fclose(file) == 0 && written;
+  if (written && std::rename(part.c_str(), path.c_str()) == 0) return true;
+  if (saved == 0) saved = errno != 0 ? errno : EIO;
+  std::remove(part.c_str());
+  errno = saved;
+  return false;
 }
 
 bool PngDumper::Open(std::string& error) {
   namespace fs = std::filesystem;
-  std::error_code ec;
-  fs::create_directories(dir_, ec);
-  if (!fs::is_directory(dir_)) {
+  std::error_code made, looked;
+  fs::create_directories(dir_, made);
+  if (!fs::is_directory(dir_, looked)) {
+    const std::error_code& why = made ? made : looked;
     error = "cannot make the frame folder " + dir_ + ": " +
-            (ec ? ec.message() : std::string("not a folder"));
+            (why ? why.message() : std::string("not a folder"));
     return false;
   }
   if (::access(dir_.c_str(), W_OK | X_OK) != 0) {
@@ -63,6 +81,28 @@ bool PngDumper::Open(std::string& error) {
 }
 
 bool PngDumper::WantsPicture(uint32_t number) const { return InRanges(at_, number); }
+
+bool PngDumper::WouldReplace(const FileIdentity& file) const {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    constexpr std::size_t EXTENSION = 4;  // ".png"
+    if (name.size() < 6 + EXTENSION || name.size() > 10 + EXTENSION ||
+        name.compare(name.size() - EXTENSION, EXTENSION, ".png") != 0) {
+      continue;
+    }
+    const std::string digits = name.substr(0, name.size() - EXTENSION);
+    if (digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    const unsigned long long number = std::stoull(digits);
+    if (number == 0 || number > UINT32_MAX) continue;
+    char expected[16];
+    std::snprintf(expected, sizeof expected, "%06llu", number);
+    if (digits != expected || !WantsPicture(static_cast<uint32_t>(number))) continue;
+    if (IdentityOfName(it->path().string()) == file) return true;
+  }
+  return false;
+}
 
 bool PngDumper::Picture(uint32_t number, const pc::Picture& picture, std::string& error) {
   if (!picture.graphics) return true;

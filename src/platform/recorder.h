@@ -12,10 +12,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/file_identity.h"
 #include "platform/pc.h"
 
 namespace pc::detail {
@@ -41,6 +43,12 @@ class Recorder {
   }
   // The run is over (however it ended): completes and closes the output.
   virtual bool Finish(std::string& error) = 0;
+  // Once open: the regular file the output writes, if it writes one, so that two outputs on one
+  // file are refused.
+  virtual std::optional<FileIdentity> WrittenFile() const { return std::nullopt; }
+  // Whether the output would put a file of its own in place of `file` (another output's) under
+  // a name it writes, as the picture folder does with its NNNNNN.png.
+  virtual bool WouldReplace(const FileIdentity& /*file*/) const { return false; }
 };
 
 using RetraceRanges = std::vector<std::pair<uint32_t, uint32_t>>;
@@ -63,6 +71,7 @@ class PngDumper final : public Recorder {
   bool WantsPicture(uint32_t number) const override;
   bool Picture(uint32_t number, const pc::Picture& picture, std::string& error) override;
   bool Finish(std::string&) override { return true; }
+  bool WouldReplace(const FileIdentity& file) const override;
 
  private:
   std::string dir_;
@@ -83,6 +92,7 @@ class WavWriter final : public Recorder {
   bool Open(std::string& error) override;
   bool Audio(const int16_t* frames, int count, int rate, std::string& error) override;
   bool Finish(std::string& error) override;
+  std::optional<FileIdentity> WrittenFile() const override { return identity_; }
 
   static constexpr int DEFAULT_RATE = 44100;
 
@@ -93,6 +103,7 @@ class WavWriter final : public Recorder {
   std::string path_;
   uint32_t maxDataBytes_;
   std::FILE* file_ = nullptr;
+  std::optional<FileIdentity> identity_;
   int rate_ = DEFAULT_RATE;
   uint32_t dataBytes_ = 0;
   uint32_t framesSinceHeader_ = 0;
@@ -110,6 +121,7 @@ class HashRecorder final : public Recorder {
   bool WantsPicture(uint32_t number) const override { return InRanges(at_, number); }
   bool Picture(uint32_t number, const pc::Picture& picture, std::string& error) override;
   bool Finish(std::string& error) override;
+  std::optional<FileIdentity> WrittenFile() const override { return identity_; }
 
   // The hash of one picture, as written.
   static std::string PictureHash(const pc::Picture& picture);
@@ -120,6 +132,7 @@ class HashRecorder final : public Recorder {
   std::string path_;
   RetraceRanges at_;
   std::FILE* file_ = nullptr;
+  std::optional<FileIdentity> identity_;
 };
 
 // The recorders the options ask for, in a fixed order (dumps, the WAV, the video).

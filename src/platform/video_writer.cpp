@@ -10,14 +10,19 @@ extern "C" {
 #include <libavutil/opt.h>
 }
 
+#include <fcntl.h>
 #include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <iostream>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -69,6 +74,90 @@ int64_t SamplesForFrames(int64_t frames, int rate) {
   return frames * VideoWriter::FRAME_RATE_DEN * rate / VideoWriter::FRAME_RATE_NUM;
 }
 
+// The file is ours, opened as a local file whatever its name looks like: FFmpeg's own opening
+// would take "pipe:1.mkv" for standard output and "tcp://host/x.mkv" for the network. The muxer
+// writes through these callbacks on our descriptor.
+constexpr int IO_BUFFER_BYTES = 1 << 16;
+
+#if LIBAVFORMAT_VERSION_MAJOR < 61
+using WriteData = uint8_t*;
+#else
+using WriteData = const uint8_t*;
+#endif
+
+int WriteToFile(void* opaque, WriteData data, int size) {
+  const int fd = *static_cast<int*>(opaque);
+  int done = 0;
+  while (done < size) {
+    const ssize_t n = ::write(fd, data + done, static_cast<std::size_t>(size - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return AVERROR(n < 0 ? errno : EIO);
+    done += static_cast<int>(n);
+  }
+  return size;
+}
+
+int64_t SeekFile(int fd, int64_t offset, int whence) {
+  if (whence & AVSEEK_SIZE) {
+    struct stat status;
+    return ::fstat(fd, &status) == 0 ? static_cast<int64_t>(status.st_size) : AVERROR(errno);
+  }
+  const off_t at = ::lseek(fd, static_cast<off_t>(offset), whence & ~AVSEEK_FORCE);
+  return at < 0 ? AVERROR(errno) : static_cast<int64_t>(at);
+}
+
+int64_t SeekOutput(void* opaque, int64_t offset, int whence) {
+  return SeekFile(*static_cast<int*>(opaque), offset, whence);
+}
+
+// The muxer's read-back of what it wrote (the shared file moves its index to the front): the
+// same file, read at a position of its own.
+struct ReadBack {
+  int fd = -1;
+  int64_t position = 0;
+};
+
+int ReadFromFile(void* opaque, uint8_t* data, int size) {
+  auto* back = static_cast<ReadBack*>(opaque);
+  for (;;) {
+    const ssize_t n = ::pread(back->fd, data, static_cast<std::size_t>(size), back->position);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return AVERROR(errno);
+    if (n == 0) return AVERROR_EOF;
+    back->position += n;
+    return static_cast<int>(n);
+  }
+}
+
+int64_t SeekReadBack(void* opaque, int64_t offset, int whence) {
+  auto* back = static_cast<ReadBack*>(opaque);
+  if (whence & AVSEEK_SIZE) return SeekFile(back->fd, offset, whence);
+  switch (whence & ~AVSEEK_FORCE) {
+    case SEEK_SET:
+      back->position = offset;
+      break;
+    case SEEK_CUR:
+      back->position += offset;
+      break;
+    case SEEK_END: {
+      const int64_t size = SeekFile(back->fd, 0, AVSEEK_SIZE);
+      if (size < 0) return size;
+      back->position = size + offset;
+      break;
+    }
+    default:
+      return AVERROR(EINVAL);
+  }
+  return back->position;
+}
+
+// Frees an I/O context of ours (its buffer and the context; the descriptor stays open).
+void FreeIo(AVIOContext*& io) {
+  if (!io) return;
+  av_freep(&io->buffer);
+  avio_context_free(&io);
+}
+
 struct Item {
   enum { PICTURE, SOUND } kind = PICTURE;
   uint32_t number = 0;
@@ -96,10 +185,8 @@ class VideoWriter::Encoder {
     avcodec_free_context(&audio_);
     av_frame_free(&picture_);
     av_packet_free(&packet_);
-    if (format_) {
-      if (format_->pb) avio_closep(&format_->pb);
-      avformat_free_context(format_);
-    }
+    CloseFile();
+    avformat_free_context(format_);
   }
 
   bool Open(std::string& error) {
@@ -110,9 +197,7 @@ class VideoWriter::Encoder {
     if (!OpenVideo(error) || !OpenAudio(error)) return false;
     packet_ = av_packet_alloc();
     if (!packet_) return Refuse(error, "out of memory");
-    if ((rc = avio_open(&format_->pb, path_.c_str(), AVIO_FLAG_WRITE)) < 0) {
-      return Refuse(error, AvError(rc));
-    }
+    if (!OpenFile(error)) return false;
     AVDictionary* options = nullptr;
     // The shared file: the index at the front, so that a streaming player starts at once.
     if (kind_ == Kind::SHARING) av_dict_set(&options, "movflags", "+faststart", 0);
@@ -166,6 +251,7 @@ class VideoWriter::Encoder {
         WriteRuns(0);
         StopRuns();
       }
+      if (nextFrame_ == 0) return Discard();
       // The sound lasts at least as long as the pictures.
       AppendSilenceUpTo(SamplesForFrames(nextFrame_, AUDIO_RATE));
       EncodeSound(true);
@@ -175,9 +261,7 @@ class VideoWriter::Encoder {
         if (const int rc = av_write_trailer(format_); rc < 0) Fail(AvError(rc));
       }
       if (!failed_ && format_->pb && format_->pb->error < 0) Fail(AvError(format_->pb->error));
-      if (format_->pb) {
-        if (avio_closep(&format_->pb) < 0 && !failed_) Fail("the file could not be closed");
-      }
+      if (!CloseFile() && !failed_) Fail("the file could not be closed");
     }
     if (failed_) {
       error = failure_;
@@ -188,7 +272,85 @@ class VideoWriter::Encoder {
 
   uint64_t FramesDone() const { return framesDone_.load(std::memory_order_relaxed); }
 
+  std::optional<FileIdentity> Identity() const { return identity_; }
+
  private:
+  // Creates (or truncates) the file as a local file and gives the muxer our I/O on it.
+  bool OpenFile(std::string& error) {
+    // Read and write: the shared file reads back what it wrote to move its index to the front.
+    fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd_ < 0 && errno == EACCES)
+      fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd_ < 0) return Refuse(error, std::strerror(errno));
+    identity_ = IdentityOfOpenFile(fd_);
+    auto* buffer = static_cast<unsigned char*>(av_malloc(IO_BUFFER_BYTES));
+    if (buffer) {
+      format_->pb =
+          avio_alloc_context(buffer, IO_BUFFER_BYTES, 1, &fd_, nullptr, WriteToFile, SeekOutput);
+    }
+    if (!format_->pb) {
+      av_free(buffer);
+      return Refuse(error, "out of memory");
+    }
+    // A pipe or a terminal cannot go back to fill in sizes.
+    if (::lseek(fd_, 0, SEEK_CUR) < 0) format_->pb->seekable = 0;
+    format_->flags |= AVFMT_FLAG_CUSTOM_IO;
+    // The muxer opens nothing of its own but its read-back of this file.
+    format_->opaque = this;
+    format_->io_open = OpenReadBack;
+    format_->io_close2 = CloseReadBack;
+    return true;
+  }
+
+  static int OpenReadBack(AVFormatContext* format, AVIOContext** io, const char* url, int flags,
+                          AVDictionary** /*options*/) {
+    auto* self = static_cast<Encoder*>(format->opaque);
+    if ((flags & AVIO_FLAG_WRITE) || !url || !format->url || std::strcmp(url, format->url) != 0 ||
+        self->fd_ < 0) {
+      return AVERROR(EPERM);
+    }
+    self->readBack_ = ReadBack{self->fd_, 0};
+    auto* buffer = static_cast<unsigned char*>(av_malloc(IO_BUFFER_BYTES));
+    *io = buffer ? avio_alloc_context(buffer, IO_BUFFER_BYTES, 0, &self->readBack_, ReadFromFile,
+                                      nullptr, SeekReadBack)
+                 : nullptr;
+    if (!*io) {
+      av_free(buffer);
+      return AVERROR(ENOMEM);
+    }
+    return 0;
+  }
+
+  static int CloseReadBack(AVFormatContext* /*format*/, AVIOContext* io) {
+    FreeIo(io);
+    return 0;
+  }
+
+  // Writes out what the muxer has buffered and closes the file; false if it was not all written.
+  bool CloseFile() {
+    bool written = true;
+    if (format_ && format_->pb) {
+      avio_flush(format_->pb);
+      written = format_->pb->error >= 0;
+      FreeIo(format_->pb);
+    }
+    if (fd_ >= 0) {
+      written = ::close(fd_) == 0 && written;
+      fd_ = -1;
+    }
+    return written;
+  }
+
+  // A run that recorded no picture: a file without frames is no video players read, so none is
+  // left, and a line says why.
+  bool Discard() {
+    CloseFile();
+    if (identity_ && IdentityOfName(path_) == identity_) ::unlink(path_.c_str());
+    std::cerr << "demo: no video written to " << path_ << ": the run ended before its first picture"
+              << std::endl;
+    return true;
+  }
+
   bool Refuse(std::string& error, const std::string& why) {
     error = "cannot write the video file " + path_ + ": " + why;
     return false;
@@ -746,6 +908,9 @@ class VideoWriter::Encoder {
   const std::string path_;
   const Kind kind_;
 
+  int fd_ = -1;
+  std::optional<FileIdentity> identity_;
+  ReadBack readBack_;
   AVFormatContext* format_ = nullptr;
   AVCodecContext* video_ = nullptr;
   AVCodecContext* audio_ = nullptr;
@@ -842,6 +1007,10 @@ bool VideoWriter::Finish(std::string& error) {
   const bool ok = encoder_->Finish(error);
   encoder_.reset();
   return ok;
+}
+
+std::optional<FileIdentity> VideoWriter::WrittenFile() const {
+  return encoder_ ? encoder_->Identity() : std::nullopt;
 }
 
 uint64_t VideoWriter::FramesDone() const { return encoder_ ? encoder_->FramesDone() : 0; }

@@ -77,6 +77,8 @@ class VideoWriter final : public Recorder {
   // Encodes what is queued, pads the sound to the length of the pictures, finalises the file.
   bool Finish(std::string& error) override;
 
+  std::optional<FileIdentity> WrittenFile() const override;
+
   // Frames encoded so far (for progress reports).
   uint64_t FramesDone() const;
 

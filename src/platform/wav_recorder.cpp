@@ -29,6 +29,10 @@ WavWriter::~WavWriter() {
 bool WavWriter::Open(std::string& error) {
   file_ = std::fopen(path_.c_str(), "wb");
   if (!file_) return Fail(error);
+  identity_ = IdentityOfOpenFile(fileno(file_));
+  // Unbuffered: a write that fails (a full disk) says how much of it reached the file, so that
+  // the header can count exactly that.
+  std::setvbuf(file_, nullptr, _IONBF, 0);
   if (!WriteHeader() || std::fflush(file_) != 0) return Fail(error);
   return true;
 }
@@ -63,8 +67,16 @@ bool WavWriter::Audio(const int16_t* frames, int count, int rate, std::string& e
   bytes_.resize(static_cast<std::size_t>(count) * BYTES_PER_FRAME);
   for (int i = 0; i < count * CHANNELS; ++i)
     Put16(&bytes_[2 * i], static_cast<uint16_t>(frames[i]));
-  if (std::fwrite(bytes_.data(), 1, bytes_.size(), file_) != bytes_.size()) return Fail(error);
-  dataBytes_ += static_cast<uint32_t>(bytes_.size());
+  const std::size_t written = std::fwrite(bytes_.data(), 1, bytes_.size(), file_);
+  dataBytes_ += static_cast<uint32_t>(written - written % BYTES_PER_FRAME);
+  if (written != bytes_.size()) {
+    // What did reach the file stays playable: the header is brought up to it (rewriting bytes
+    // that exist needs no more room on a full disk).
+    const int cause = errno;
+    if (std::fseek(file_, 0, SEEK_SET) == 0) WriteHeader();
+    errno = cause;
+    return Fail(error);
+  }
   framesSinceHeader_ += static_cast<uint32_t>(count);
   if (framesSinceHeader_ >= static_cast<uint32_t>(rate_)) {
     // What is in the file first, then a header that counts it.
