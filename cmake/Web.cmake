@@ -6,7 +6,7 @@ set(DEMO_WEB_PREFIX "" CACHE PATH "Where SDL2 and libopenmpt for WebAssembly are
 if(NOT EXISTS "${DEMO_WEB_PREFIX}/lib/libopenmpt.a" OR NOT EXISTS "${DEMO_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "DEMO_WEB_PREFIX must hold lib/libSDL2.a and lib/libopenmpt.a (scripts/web.sh)")
 endif()
-# CLI11 is not needed here; the page passes its own words (src/web_main.cpp).
+# CLI11 is not needed here: the page hands its words to the shared table (src/command_words.cpp).
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 

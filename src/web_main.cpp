@@ -1,13 +1,16 @@
-// The program in the web page. The page hands over the words of its address's query as
-// arguments ("headless", "input=n", "hold-esc-from=20000", "hash-at=100,200-210"): with
-// "headless" the run is the headless host's, on the virtual clock as fast as it goes, the
-// dialogue answered from `input` (lines separated by commas), and the page gets the trace and
-// the picture hashes when it is over; without it the page's own host shows the demo in real
-// time. The options mean what the command line's do.
+// The program in the web page. The page hands over the words of its address (the query's
+// parameters, and a part or retrace after '#' as start-at) as arguments, "name" or
+// "name=value", read by the command line's own table of words: "headless" runs the headless
+// host on the virtual clock as fast as it goes and the page gets the trace and the picture
+// hashes ("hash-at") when it is over; without it the page's own host shows the demo in real
+// time. The dialogue's lines come from "answers" when it is given (none: end of input), which
+// headless is always so: there is no one to ask.
 #include <emscripten.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "command_words.h"
 #include "driver/demo_main.h"
@@ -19,17 +22,19 @@ namespace {
 constexpr const char* TRACE_PATH = "/trace.jsonl";
 constexpr const char* HASH_PATH = "/hashes.txt";
 
-// The run is over: the page gets the exit code, the trace and the hashes (file contents).
-EM_JS(void, PageRunEnded, (int code, const char* tracePath, const char* hashPath), {
-  function read(path) {
-    try {
-      return FS.readFile(UTF8ToString(path), {encoding : "utf8"});
-    } catch (e) {
-      return "";
-    }
-  }
-  Module.demoPage.runEnded(code, read(tracePath), read(hashPath));
-});
+// The run is over: the page gets the exit code, the trace and the hashes (file contents), and
+// the one-line reason when the words were refused or the run could not start.
+EM_JS(void, PageRunEnded,
+      (int code, const char* tracePath, const char* hashPath, const char* error), {
+        function read(path) {
+          try {
+            return FS.readFile(UTF8ToString(path), {encoding : "utf8"});
+          } catch (e) {
+            return "";
+          }
+        }
+        Module.demoPage.runEnded(code, read(tracePath), read(hashPath), UTF8ToString(error));
+      });
 
 std::istringstream answers;
 
@@ -60,41 +65,32 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* demo_picture_layout(int outputWidth,
 }
 
 int main(int argc, char** argv) {
-  pc::HostOptions options;
-  options.headless = false;
+  command_words::Settings settings;
+  settings.host.headless = false;
+  std::string problem =
+      command_words::ReadPageWords(std::vector<std::string>(argv + 1, argv + argc), settings);
+  pc::HostOptions& options = settings.host;
   options.tracePath = TRACE_PATH;
-  std::string problem;
-  for (int i = 1; i < argc && problem.empty(); ++i) {
-    const std::string word = argv[i];
-    const std::size_t equals = word.find('=');
-    const std::string name = word.substr(0, equals);
-    const std::string value = equals == std::string::npos ? "" : word.substr(equals + 1);
-    if (name == "headless") {
-      options.headless = true;
-    } else if (name == "input") {
-      std::string lines;
-      for (const std::string& line : command_words::SplitCommas(value)) lines += line + "\n";
-      answers.str(lines);
-    } else if (name == "hold-esc-from") {
-      problem = command_words::ParseRetrace(value, options.holdEscFrom);
-    } else if (name == "hash-at") {
-      options.hashPath = HASH_PATH;
-      problem = command_words::ParseRanges(value, options.hashAt);
-    }
-  }
+  if (!options.hashAt.empty()) options.hashPath = HASH_PATH;
+  if (options.headless && !settings.answers) settings.answers = "";
   int code = 2;
   if (problem.empty()) {
     std::string error;
     if (pc::StartHost(options, error)) {
-      // The dialogue's answers, when the page gave them, instead of the page's console.
-      if (!answers.str().empty()) pc::SetConsoleStreams(&answers, nullptr);
+      if (settings.answers) {
+        answers.str(*settings.answers);
+        pc::SetConsoleStreams(&answers, nullptr);
+      }
       code = pc::RunProgram(driver::DemoMain);
     } else {
       problem = error;
       code = 1;
     }
   }
-  if (!problem.empty()) pc::ConsoleWriteLine("demo: " + problem);
-  PageRunEnded(code, TRACE_PATH, options.hashPath.c_str());
+  if (!problem.empty()) {
+    problem = "demo: " + problem;
+    std::printf("%s\n", problem.c_str());
+  }
+  PageRunEnded(code, TRACE_PATH, options.hashPath.c_str(), problem.c_str());
   return code;
 }

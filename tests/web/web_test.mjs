@@ -3,7 +3,12 @@
 // trace line for line, and its picture hashes at 20 retraces spread over every part must equal
 // the hashes of the native run's PNG dumps (the 8-bit indices row by row, then the 768 six-bit
 // DAC values, SHA-256). Then both run with music up to retrace 2000: the traces must be equal
-// too (part A ends when the song reaches order 2, at the same retrace).
+// too (part A ends when the song reaches order 2, at the same retrace). In Chromium, the page's
+// own handling of its address: a start at part E (the word start-at=E, and the address #E) and
+// at a retrace (#R) gives the pictures of the native --start-at run at five retraces; words the
+// program does not know or cannot read (a malformed % escape among them) end the page with one
+// line and exit code 2; the test mode without answers is the end of input at once, as natively
+// (no prompt() box), and still ends.
 //
 //   node tests/web/web_test.mjs NATIVE_DEMO WEB_BUILD_DIR [node|chromium|both]
 import { createHash } from "node:crypto";
@@ -59,9 +64,9 @@ function nativeMusicRun() {
 }
 
 function silentWords(retraces) {
-  return ["headless", "input=n", `hold-esc-from=${HOLD_ESC_FROM}`, `hash-at=${retraces.join(",")}`];
+  return ["headless", "answers=n", `hold-esc-from=${HOLD_ESC_FROM}`, `hash-at=${retraces.join(",")}`];
 }
-const MUSIC_WORDS = ["headless", "input=y,2,5,1", `hold-esc-from=${MUSIC_HOLD_ESC_FROM}`];
+const MUSIC_WORDS = ["headless", "answers=y,2,5,1", `hold-esc-from=${MUSIC_HOLD_ESC_FROM}`];
 
 async function nodeRun(words) {
   const createDemo = createRequire(import.meta.url)(join(webDir, "demo.js"));
@@ -88,17 +93,95 @@ async function nodeRun(words) {
   });
 }
 
+// The page at `address` (after index.html) until its run has ended: its window.demoResult, and
+// whether a JavaScript dialogue (prompt()) opened meanwhile.
+async function pageRun(browser, url, address) {
+  const page = await browser.open("about:blank");
+  let dialogue = false;
+  browser.listeners.push((m) => {
+    if (m.method === "Page.javascriptDialogOpening") {
+      dialogue = true;
+      page.send("Page.handleJavaScriptDialog", { accept: false }).catch(() => {});
+    }
+  });
+  await page.send("Page.navigate", { url: url + "index.html" + address });
+  await waitFor(page, 'document.title === "demo: done"', 600);
+  const result = await page.evaluate("window.demoResult");
+  await page.send("Page.close").catch(() => {});
+  return { ...result, dialogue };
+}
+
 async function chromiumRun(words) {
   const server = await serve(webDir);
   const browser = await Browser.launch();
   try {
-    const page = await browser.open(server.url + "index.html?" + words.join("&"));
-    await waitFor(page, 'document.title === "demo: done"', 600);
-    return await page.evaluate("window.demoResult");
+    return await pageRun(browser, server.url, "?" + words.join("&"));
   } finally {
     await browser.close();
     server.close();
   }
+}
+
+// Starts at part E and at a retrace of part D: the native --start-at runs' pictures at five
+// retraces each, against the page's with the word start-at=E, the address #E and #R.
+function nativeStarts(trace) {
+  const e = trace.find((l) => l.part === "E"), d = trace.find((l) => l.part === "D");
+  const eRetraces = [e.first_retrace, e.first_retrace + 1, e.first_retrace + 70, e.first_retrace + 300, e.first_retrace + 599];
+  const r = Math.floor((d.first_retrace + d.last_retrace) / 2);
+  const rRetraces = [r, r + 1, r + 2, r + 150, r + 400];
+  const run = (startAt, retraces) => {
+    const holdEscFrom = retraces[retraces.length - 1] + 1;
+    const { trace: t, pictures } = runNative(nativeDemo,
+      { input: "n\n", holdEscFrom, startAt, dumpAt: retraces, readPicture: pictureHashOfPng });
+    return { trace: t, retraces, hashes: pictures, holdEscFrom };
+  };
+  return { e: run("E", eRetraces), r: { ...run(r, rRetraces), at: r } };
+}
+
+// What the page does with its address, in one browser: starts at a part or a retrace, refused
+// words, and the test mode without answers.
+async function chromiumAddresses(starts) {
+  const server = await serve(webDir);
+  const browser = await Browser.launch();
+  let ok = true;
+  const check = (label, good, detail) => {
+    console.log(`chromium, ${label}: ${good ? "ok" : "FAILED"}${detail ? " (" + detail + ")" : ""}`);
+    ok = ok && good;
+  };
+  try {
+    const { e, r } = starts;
+    const test = (s) => `?headless&answers=n&hold-esc-from=${s.holdEscFrom}&hash-at=${s.retraces.join(",")}`;
+    for (const [label, address, native] of [
+      ["start-at=E", test(e) + "&start-at=E", e],
+      ["address #E", test(e) + "#E", e],
+      [`address #${r.at}`, test(r) + "#" + r.at, r],
+    ]) {
+      const started = Date.now();
+      const web = await pageRun(browser, server.url, address);
+      ok = compare(`chromium, ${label} (${((Date.now() - started) / 1000).toFixed(1)} s)`, native, web) && ok;
+    }
+    // Refused words: one line, exit code 2, no run (no trace line).
+    for (const address of ["?x=100%", "?headless&hold-esc-from=100%25", "?headless=0", "?headless&headless",
+      "?headless&start-at=I", "?headless&hold-esc-from", "?headless&trace=t.jsonl", "?headless&answers=n#Z"]) {
+      const web = await pageRun(browser, server.url, address);
+      const oneLine = typeof web.error === "string" && web.error.startsWith("demo: ") && !web.error.includes("\n");
+      check(`refuses ${address}`, web.exitCode === 2 && oneLine && web.trace.length === 0, web.error);
+    }
+    // A malformed escape in a word the program reads: the word as written, a plain answer.
+    const escaped = await pageRun(browser, server.url, "?headless&answers=n,100%&hold-esc-from=200");
+    check("reads ?answers=n,100%", escaped.exitCode === 0 && escaped.trace.length > 0 && !escaped.dialogue,
+      `exit ${escaped.exitCode}, ${escaped.trace.length} trace lines`);
+    // No answers: the end of input at once, as natively, and no prompt() box.
+    const nativeEnd = runNative(nativeDemo, { input: "", holdEscFrom: 200 }).trace;
+    const noAnswers = await pageRun(browser, server.url, "?headless&hold-esc-from=200");
+    check("?headless&hold-esc-from=200 (no answers: end of input)",
+      !noAnswers.dialogue && noAnswers.exitCode === 0 && JSON.stringify(noAnswers.trace) === JSON.stringify(nativeEnd),
+      `exit ${noAnswers.exitCode}, trace ${JSON.stringify(noAnswers.trace)}, native ${JSON.stringify(nativeEnd)}`);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  return ok;
 }
 
 function compare(label, native, web) {
@@ -128,4 +211,5 @@ for (const [label, run] of [["node", nodeRun], ["chromium", chromiumRun]]) {
   const withMusic = await run(MUSIC_WORDS);
   ok = compare(`${label}, with music (${((Date.now() - started) / 1000).toFixed(1)} s)`, nativeMusic, withMusic) && ok;
 }
+if (where === "both" || where === "chromium") ok = (await chromiumAddresses(nativeStarts(native.trace))) && ok;
 process.exit(ok ? 0 : 1);
