@@ -118,6 +118,14 @@ const std::vector<Word> WORDS = {
        s.host.crt = true;
        return std::string();
      }},
+    {"scaling", "sharp|integer|nearest",
+     "How the picture fills the largest 4:3 area: sharp (every source pixel the same size, soft "
+     "edges), integer (whole multiples only), nearest",
+     kBoth,
+     [](const std::string& v, Settings& s) {
+       return pc::ParseScaling(v, s.host.scaling) ? std::string()
+                                                  : "'" + v + "' is not sharp, integer or nearest";
+     }},
     {"answers", "LINES", "The dialogue's answers, lines separated by commas (none: end of input)",
      kPage,
      [](const std::string& v, Settings& s) {

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/window_layout.h"
+
 namespace pc {
 
 // ---------------------------------------------------------------------------------------------
@@ -44,6 +46,7 @@ struct HostOptions {
   bool mute = false;  // window: nothing heard (the recordings still have the sound)
   bool fullscreen = false;
   bool crt = false;  // window: a CRT look (scan-line gaps, a slight blur along the line)
+  Scaling scaling = Scaling::kSharp;  // window and page: how the picture is scaled
   // Whether the headless machine has a sound card for the music layer to open (tests set false).
   bool soundCard = true;
 };
