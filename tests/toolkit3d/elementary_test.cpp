@@ -48,19 +48,27 @@ TEST(ElementaryTest, SymmetriesHoldBitForBit) {
     const Extended x = static_cast<Extended>(uniform(generator)) / 3.0L;
     ASSERT_EQ(toolkit::Sin(-x), -toolkit::Sin(x)) << static_cast<double>(x);
     ASSERT_EQ(toolkit::Cos(-x), toolkit::Cos(x)) << static_cast<double>(x);
-    ASSERT_LE(std::fabs(toolkit::Sin(x)), 1.0L);
+    ASSERT_LE(toolkit::Abs(toolkit::Sin(x)), 1.0L);
   }
 }
 
 TEST(ElementaryTest, SpecialValues) {
-  const Extended inf = std::numeric_limits<Extended>::infinity();
-  EXPECT_TRUE(std::isnan(toolkit::Sin(inf)));
-  EXPECT_TRUE(std::isnan(toolkit::Cos(-inf)));
-  EXPECT_TRUE(std::isnan(toolkit::Sin(std::numeric_limits<Extended>::quiet_NaN())));
+  // (From double: the software extended type has no numeric_limits of its own.)
+  const Extended inf = Extended(std::numeric_limits<double>::infinity());
+  EXPECT_TRUE(toolkit::IsNaN(toolkit::Sin(inf)));
+  EXPECT_TRUE(toolkit::IsNaN(toolkit::Cos(-inf)));
+  EXPECT_TRUE(toolkit::IsNaN(toolkit::Sin(Extended(std::numeric_limits<double>::quiet_NaN()))));
   EXPECT_EQ(toolkit::Cos(0.0L), 1.0L);
-  EXPECT_TRUE(std::signbit(toolkit::Sin(-0.0L)));
-  EXPECT_FALSE(std::signbit(toolkit::Sin(0.0L)));
+  EXPECT_TRUE(std::signbit(static_cast<double>(toolkit::Sin(-0.0L))));
+  EXPECT_FALSE(std::signbit(static_cast<double>(toolkit::Sin(0.0L))));
 }
+
+// An extended value as binary128 (exact).
+#if defined(DEMO_SOFT_EXTENDED)
+toolkit::quad::Quad ToQuad(Extended x) { return x.quad(); }
+#else
+toolkit::quad::Quad ToQuad(Extended x) { return static_cast<toolkit::quad::Quad>(x); }
+#endif
 
 // The hand-written rounding (used where the compiler has no extended type) against the
 // compiler's own conversion of binary128 to the x87 format.
@@ -77,7 +85,7 @@ TEST(ElementaryTest, RoundTo64BitsMatchesTheNativeConversion) {
     const Quad rounded = toolkit::quad::FromBits(toolkit::quad::RoundTo64Bits(bits));
     const Extended native = static_cast<Extended>(toolkit::quad::FromBits(bits));
     ASSERT_EQ(static_cast<Extended>(rounded), native) << i;
-    ASSERT_TRUE(static_cast<Quad>(native) == rounded) << i;
+    ASSERT_TRUE(ToQuad(native) == rounded) << i;
   }
 }
 

@@ -13,6 +13,7 @@
 
 namespace {
 
+using toolkit::Extended;
 using toolkit::Real48;
 using toolkit_test::ExitCode;
 using toolkit_test::MachineTest;
@@ -41,9 +42,9 @@ class Real48Store : public ::testing::TestWithParam<StoreCase> {};
 TEST_P(Real48Store, KeepsFortyBitsRoundingHalfAwayFromZero) {
   const StoreCase& c = GetParam();
   const Real48 r = c.in;
-  EXPECT_EQ(static_cast<long double>(r), c.stored) << c.what;
+  EXPECT_EQ(static_cast<Extended>(r), c.stored) << c.what;
   EXPECT_EQ(BytesOf(r), c.bytes) << c.what;
-  EXPECT_EQ(static_cast<long double>(Real48::FromBytes(c.bytes.data())), c.stored) << c.what;
+  EXPECT_EQ(static_cast<Extended>(Real48::FromBytes(c.bytes.data())), c.stored) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,7 +111,7 @@ TEST(Real48, TakesPartInExtendedExpressionsExactly) {
   const Real48 third = 1.0L / 3.0L;
   // The stored value is read back exactly; arithmetic on it stays in extended precision.
   const long double expected = 0x1.5555555556p-2L;  // 39 fraction bits, rounded up
-  EXPECT_EQ(static_cast<long double>(third), expected);
+  EXPECT_EQ(static_cast<Extended>(third), expected);
   EXPECT_EQ(third * 3.0L, expected * 3.0L);
   EXPECT_NE(third * 3.0L, 1.0L);
 }
@@ -261,18 +262,18 @@ TEST_F(ConversionFault, SqrtOfANegativeNumberAndDivisionByZero) {
   EXPECT_EQ(toolkit::Divide(infinity, 2.0L), infinity);
   EXPECT_EQ(toolkit::Divide(infinity, 0.0L), infinity);
   EXPECT_EQ(toolkit::Divide(1.0L, -infinity), 0.0L);
-  EXPECT_TRUE(std::isnan(toolkit::Divide(std::numeric_limits<long double>::quiet_NaN(), 0.0L)));
+  EXPECT_TRUE(toolkit::IsNaN(toolkit::Divide(std::numeric_limits<long double>::quiet_NaN(), 0.0L)));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Angles
 
 TEST(Angles, DegToRadIsTheExtendedProductStoredAsA6ByteReal) {
-  const long double halfTurn = toolkit::DegToRad(360);
+  const Extended halfTurn = toolkit::DegToRad(360);
   EXPECT_NEAR(static_cast<double>(halfTurn), 3.14159265000, 5e-12);
   EXPECT_NE(halfTurn, 360 * toolkit::ANGLE_STEP);  // rounded to 40 bits
   EXPECT_EQ(halfTurn, toolkit::RoundToReal48(360 * toolkit::ANGLE_STEP));
-  EXPECT_EQ(static_cast<long double>(toolkit::DegToRad(0)), 0.0L);
+  EXPECT_EQ(static_cast<Extended>(toolkit::DegToRad(0)), 0.0L);
 }
 
 class AngleTables : public MachineTest {};

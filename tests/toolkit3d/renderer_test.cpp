@@ -13,6 +13,7 @@
 
 namespace {
 
+using toolkit::Extended;
 using toolkit::Real48;
 using toolkit::Renderer;
 using toolkit_test::RunsFromSpans;
@@ -36,7 +37,7 @@ struct Triangle {
   bool operator==(const Triangle&) const = default;
 };
 std::vector<Triangle> recorded;
-std::vector<long double> recordedShades;
+std::vector<Extended> recordedShades;
 const Renderer* recording = nullptr;
 
 void RecordTriangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t x3, int16_t y3,
@@ -73,8 +74,8 @@ TEST_F(Renderers, AtZeroAnglesOnlyTheNearFaceIsDrawn) {
   toolkit::SetRotation(cube, 0, 0, 0);
   toolkit::RotateAndProject(cube);
   // Corner (-1, -1, -1) projects to -10/9 and lands on 100 + Round(-62.2) = 38.
-  EXPECT_EQ(static_cast<long double>(cube.screen[0].x), toolkit::RoundToReal48(-10.0L / 9.0L));
-  EXPECT_EQ(static_cast<long double>(cube.screen[0].z), 0.0L);
+  EXPECT_EQ(static_cast<Extended>(cube.screen[0].x), toolkit::RoundToReal48(-10.0L / 9.0L));
+  EXPECT_EQ(static_cast<Extended>(cube.screen[0].z), 0.0L);
   const toolkit::FaceShading face2 = toolkit::ShadeFace(cube, 2);
   EXPECT_NEAR(static_cast<double>(face2.nz), -800.0 / 81.0, 1e-9);  // -8 (10/9)^2 = -9.877
   EXPECT_EQ(face2.length, -face2.nz);
@@ -105,10 +106,10 @@ TEST_F(Renderers, EndPartCubeFillsEvenRowsOnly) {
 }
 
 // Angles (radians) that turn the cube into many different poses.
-std::vector<std::array<long double, 3>> Poses() {
-  std::vector<std::array<long double, 3>> poses;
+std::vector<std::array<Extended, 3>> Poses() {
+  std::vector<std::array<Extended, 3>> poses;
   for (int i = 0; i < 60; ++i) {
-    const long double t = 0.37L * i;
+    const Extended t = 0.37L * i;
     poses.push_back(
         {2.0L * toolkit::Sin(t), 2.0L * toolkit::Sin(t + 2.0L), 2.0L * toolkit::Cos(1.3L * t)});
   }
@@ -126,8 +127,8 @@ TEST_F(Renderers, AFaceIsDrawnExactlyWhenItsDiagonalsTurnClockwiseOnScreen) {
     for (int f = 0; f < toolkit::OBJECT_FACE_COUNT; ++f) {
       const toolkit::ObjectFace& face = toolkit::OBJECT_FACES[f];
       const auto& p = cube.screen;
-      const long double ux = p[face.a].x - p[face.b].x, uy = p[face.a].y - p[face.b].y;
-      const long double vx = p[face.c].x - p[face.d].x, vy = p[face.c].y - p[face.d].y;
+      const Extended ux = p[face.a].x - p[face.b].x, uy = p[face.a].y - p[face.b].y;
+      const Extended vx = p[face.c].x - p[face.d].x, vy = p[face.c].y - p[face.d].y;
       if (ux * vy - vx * uy < 0) facing.insert(f);
     }
     EXPECT_EQ(DrawnFaces(160), facing);
@@ -202,8 +203,8 @@ TEST_F(Renderers, DoubleFaceFormatKeepsMoreBits) {
   doubles.config.faceFormat = toolkit::RealFormat::kDouble;
   int differ = 0;
   for (int f = 0; f < toolkit::OBJECT_FACE_COUNT; ++f) {
-    const long double inReal48 = toolkit::ShadeFace(cube, f).shade;
-    const long double inDouble = toolkit::ShadeFace(doubles, f).shade;
+    const Extended inReal48 = toolkit::ShadeFace(cube, f).shade;
+    const Extended inDouble = toolkit::ShadeFace(doubles, f).shade;
     EXPECT_EQ(inReal48, toolkit::RoundToReal48(inReal48));
     EXPECT_EQ(inDouble, static_cast<double>(inDouble));
     EXPECT_NEAR(static_cast<double>(inReal48), static_cast<double>(inDouble), 1e-10);
@@ -296,12 +297,9 @@ TEST_F(LogoCubes, RotationsAccumulateInTheVertexTable) {
   toolkit::RotateAndProject(cube);
   toolkit::RotateAndProject(once);
   for (int i = 0; i < toolkit::OBJECT_VERTEX_COUNT; ++i) {
-    EXPECT_EQ(static_cast<long double>(cube.vertices[i].x),
-              static_cast<long double>(once.screen[i].x));
-    EXPECT_EQ(static_cast<long double>(cube.vertices[i].z),
-              static_cast<long double>(once.screen[i].z));
-    EXPECT_NE(static_cast<long double>(once.vertices[i].x),
-              static_cast<long double>(once.screen[i].x));
+    EXPECT_EQ(static_cast<Extended>(cube.vertices[i].x), static_cast<Extended>(once.screen[i].x));
+    EXPECT_EQ(static_cast<Extended>(cube.vertices[i].z), static_cast<Extended>(once.screen[i].z));
+    EXPECT_NE(static_cast<Extended>(once.vertices[i].x), static_cast<Extended>(once.screen[i].x));
   }
   // The second turn starts from the turned corners.
   for (int i = 0; i < toolkit::OBJECT_VERTEX_COUNT; ++i)
@@ -309,13 +307,12 @@ TEST_F(LogoCubes, RotationsAccumulateInTheVertexTable) {
   toolkit::RotateAndProject(cube);
   toolkit::RotateAndProject(once);
   for (int i = 0; i < toolkit::OBJECT_VERTEX_COUNT; ++i) {
-    EXPECT_EQ(static_cast<long double>(cube.vertices[i].y),
-              static_cast<long double>(once.screen[i].y));
+    EXPECT_EQ(static_cast<Extended>(cube.vertices[i].y), static_cast<Extended>(once.screen[i].y));
   }
   // The true normal: the shade of a face is the cosine toward the viewer, at most 1.
-  long double sum = 0;
+  Extended sum = 0;
   for (int f = 0; f < toolkit::OBJECT_FACE_COUNT; ++f) {
-    const long double s = toolkit::ShadeFace(cube, f).shade;
+    const Extended s = toolkit::ShadeFace(cube, f).shade;
     EXPECT_LE(s, 1.0L + 1e-9L);
     sum += s * s;
   }

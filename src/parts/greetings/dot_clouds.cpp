@@ -3,7 +3,6 @@
 // only where the pixel it lands on still has one of the two colours of its mode: the cube fills
 // its faces in 200..205 just before the clouds are drawn, so each cloud shows only through its
 // own pair of opposite faces, as through windows; the stars show only where the page is empty.
-#include <cfloat>
 #include <cmath>
 
 #include "driver/work_buffers.h"
@@ -12,6 +11,7 @@
 #include "parts/draw_text.h"
 #include "parts/greetings/greetings.h"
 #include "toolkit3d/fillers.h"
+#include "toolkit3d/nearest_whole.h"
 #include "toolkit3d/numbers.h"
 
 namespace greetings {
@@ -20,6 +20,7 @@ using driver::pointX;
 using driver::pointY;
 using driver::pointZ;
 using toolkit::Extended;
+using toolkit::NearestWhole;
 using toolkit::Round;
 using toolkit::Trunc;
 
@@ -174,14 +175,8 @@ namespace {
 // unit roundoff of a double, 2^-53, where the rounding of the double and of the extended
 // arithmetic together need just over one.
 constexpr double BOUND = 0x1p-51;
-// The bound and NearestWhole below hold only where double arithmetic is done in doubles.
-static_assert(FLT_EVAL_METHOD == 0, "the quick dot turn needs double arithmetic in doubles");
-// Added and taken away again, it rounds a double of magnitude below 2^51 to a whole number, to
-// nearest with ties to even.
-constexpr double WHOLE_BIAS = 0x1.8p52;
+// The bound holds only where double arithmetic is done in doubles (nearest_whole.h asserts it).
 constexpr double INT16_LIMIT = 32767.0;
-
-inline double NearestWhole(double v) { return (v + WHOLE_BIAS) - WHOLE_BIAS; }
 
 // Round of a value known to within `error`, as a whole number in a double: sure when no rounding
 // boundary (a half) lies within the error, and the result fits 16 bits.

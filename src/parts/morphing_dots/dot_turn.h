@@ -20,15 +20,14 @@
 // its truncation is the integer one.
 //
 // All of this assumes that double arithmetic rounds every operation to double, as SSE2 and
-// WebAssembly do; with x87 excess precision the rounding bias below would leave fraction bits.
+// WebAssembly do (toolkit3d/nearest_whole.h asserts it).
 #pragma once
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
-static_assert(FLT_EVAL_METHOD == 0, "the quick turn needs doubles rounded to double");
+#include "toolkit3d/nearest_whole.h"
 
 namespace morphing_dots {
 
@@ -47,14 +46,13 @@ TurnedDot TurnDotExactly(int16_t x, int16_t y, int16_t z, const DotTurn& turn);
 
 namespace quick_turn {
 
-inline constexpr double ROUNDING_BIAS = 0x1.8p52;       // 1.5 * 2^52: no fraction bits left
 inline constexpr double SURE_DISTANCE = 0.5 - 0x1p-33;  // from a whole number, at most
 inline constexpr int16_t COORDINATE_LIMIT = 8192;
 
 // The whole number nearest to v (ties to even), and whether it is sure to be the one nearest to
 // the extended value that v stands for.
 inline double Whole(double v, int32_t& sure) {
-  const double whole = (v + ROUNDING_BIAS) - ROUNDING_BIAS;
+  const double whole = toolkit::NearestWhole(v);
   sure &= std::fabs(v - whole) < SURE_DISTANCE;
   return whole;
 }
