@@ -2,7 +2,8 @@
 # Installs what is needed, builds the demo and runs it in a window. Extra arguments go to the demo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib/native-build.sh
 scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DDEMO_BENCH=OFF >/dev/null
-cmake --build build -j"$(nproc)" --target demo
-exec build/demo "$@"
+demo_configure_build >/dev/null
+cmake --build "$DEMO_BUILD_DIR" -j"$(nproc)" --target demo
+exec "$DEMO_BUILD_DIR/demo" "$@"

@@ -5,12 +5,14 @@
 # encoder threads) under ThreadSanitizer; then the web build in node and headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib/native-build.sh
 scripts/install-deps.sh
 scripts/check-format.sh
 jobs="$(nproc)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEMO_WERROR=ON
-cmake --build build -j"$jobs"
-(cd build && ctest --output-on-failure -j"$jobs")
+# The same build/ as scripts/run.sh, with the same settings: neither rebuilds the other's work.
+demo_configure_build
+cmake --build "$DEMO_BUILD_DIR" -j"$jobs"
+(cd "$DEMO_BUILD_DIR" && ctest --output-on-failure -j"$jobs")
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DDEMO_SANITIZE=ON -DDEMO_WERROR=ON -DDEMO_BENCH=OFF
 cmake --build build-asan -j"$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs")
