@@ -35,7 +35,7 @@ std::string ParseStartAt(const std::string& text, Settings& settings) {
   } else if (ParseRetrace(text, settings.host.startAtRetrace).empty()) {
     return "";
   }
-  return "'" + text + "' is neither a part letter B to H nor a retrace number";
+  return "'" + text + "' is neither a part letter A to H nor a retrace number";
 }
 
 // A whole number within [low, high].
@@ -93,10 +93,11 @@ const std::vector<Word> WORDS = {
        const std::size_t named = refusal.find(": ");
        return named == std::string::npos ? refusal : refusal.substr(named + 2);
      }},
-    {"start-at", "WHERE",
-     "Start at part B..H or at a retrace: what comes before runs unseen at full speed", kBoth,
-     ParseStartAt},
-    {"scale", "N", "Window size: N times 320x240", kCommandLine,
+    {"start-at", "PART|R",
+     "Start at part A..H (A: the beginning) or at retrace R: what comes before runs unseen at "
+     "full speed",
+     kBoth, ParseStartAt},
+    {"scale", "N", "Window size: N (1..16) times 320x240", kCommandLine,
      [](const std::string& v, Settings& s) { return ParseInRange(v, 1, 16, s.host.scale); }},
     {"volume", "N", "Loudness of the sound device, 0..100 (recordings keep the sound)", kBoth,
      [](const std::string& v, Settings& s) { return ParseInRange(v, 0, 100, s.host.volume); }},

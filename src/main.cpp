@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
   app.footer(
       "Keys in the window: ESC ends the part (held: skips to the end part, where it leaves); "
       "Alt+Enter or F11 full screen; Alt+Pause pauses and goes on; Ctrl+F5 a screenshot; "
-      "Ctrl+F6 starts and stops a sound recording; Ctrl+Alt+F5 or Ctrl+Shift+F5 starts and "
+      "Ctrl+F6 starts and stops a sound recording; Ctrl+Shift+F5 (or Ctrl+Alt+F5) starts and "
       "stops a video recording. Captures go to captures/ as demo_0001.png, demo_0002.wav, ...");
   app.set_version_flag("--version", std::string("demo ") + VERSION);
   try {

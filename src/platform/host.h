@@ -69,6 +69,10 @@ class Host {
 };
 
 std::unique_ptr<Host> MakeHeadlessHost(const HostOptions& options);
+// What a failure to open the window ends with: the ways to see the demo without one.
+inline constexpr const char* WITHOUT_A_WINDOW =
+    "record it headless instead (printf 'y\\n2\\n5\\n1\\n' | build/demo --headless --video "
+    "demo.mp4) or run it on a virtual display (xvfb-run -a build/demo)";
 // Returns nullptr with a one-line reason when no window can be opened.
 std::unique_ptr<Host> MakeWindowHost(const HostOptions& options, std::string& error);
 

@@ -4,7 +4,8 @@
 namespace pc::detail {
 
 std::unique_ptr<Host> MakeWindowHost(const HostOptions&, std::string& error) {
-  error = "this build has no window host (built with DEMO_WINDOW=OFF); run with --headless";
+  error = std::string("this build has no window host (built with DEMO_WINDOW=OFF); ") +
+          WITHOUT_A_WINDOW;
   return nullptr;
 }
 

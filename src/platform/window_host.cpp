@@ -195,13 +195,13 @@ class WindowHost final : public Host {
     const bool standIn = started && IsStandInVideoDriver(driver) && !VideoDriverRequested(driver);
     probing.Release(/*show=*/started && !standIn);
     if (!started) {
-      error = std::string("no window can be opened (") + SDL_GetError() + "); run with --headless";
+      error = std::string("no window can be opened (") + SDL_GetError() + "); " + WITHOUT_A_WINDOW;
       return false;
     }
     sdlStarted_ = true;
     if (standIn) {
       error = std::string("no display to open a window on (SDL fell back to its ") + driver +
-              " video driver); run with --headless";
+              " video driver); " + WITHOUT_A_WINDOW;
       return false;
     }
     const int scale = options_.scale > 0 ? options_.scale : DEFAULT_SCALE;
@@ -210,7 +210,7 @@ class WindowHost final : public Host {
     window_ = SDL_CreateWindow("demo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * scale,
                                240 * scale, flags);
     if (!window_) {
-      error = std::string("no window can be opened (") + SDL_GetError() + "); run with --headless";
+      error = std::string("no window can be opened (") + SDL_GetError() + "); " + WITHOUT_A_WINDOW;
       return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 240);
@@ -222,12 +222,12 @@ class WindowHost final : public Host {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
       error =
-          std::string("no renderer for the window (") + SDL_GetError() + "); run with --headless";
+          std::string("no renderer for the window (") + SDL_GetError() + "); " + WITHOUT_A_WINDOW;
       return false;
     }
     const Uint32 events = SDL_RegisterEvents(3);
     if (events == static_cast<Uint32>(-1)) {
-      error = std::string("no SDL user events (") + SDL_GetError() + "); run with --headless";
+      error = std::string("no SDL user events (") + SDL_GetError() + "); " + WITHOUT_A_WINDOW;
       return false;
     }
     pictureEvent_ = events;

@@ -149,7 +149,9 @@ TEST(CommandLine, NoDisplayFailsBeforeTheDialogue) {
   const auto result = RunDemo(dir, "", "n\n");
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_TRUE(result.out.empty()) << result.out;
-  EXPECT_NE(result.err.find("--headless"), std::string::npos);
+  // The line points to the ways to see it without a display.
+  EXPECT_NE(result.err.find("--headless --video demo.mp4"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("xvfb-run"), std::string::npos) << result.err;
   EXPECT_EQ(CountOccurrences(result.err, "\n"), 1);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "swaps3m"));
 }
