@@ -10,19 +10,11 @@ endif()
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-add_library(platform STATIC
-  src/platform/machine.cpp
-  src/platform/clock.cpp
-  src/platform/console.cpp
-  src/platform/offline_audio.cpp
-  src/platform/wav_recorder.cpp
-  src/platform/file_identity_posix.cpp
-  src/platform/hash_recorder.cpp
-  src/platform/sha256.cpp
-  src/platform/progress.cpp
-  src/platform/headless_host.cpp
+# The modelled PC as in the native build, with the page's host and without libpng.
+include(cmake/PlatformSources.cmake)
+add_library(platform STATIC ${PLATFORM_SOURCES}
+  src/platform/no_png_recorder.cpp
   src/platform/scancodes.cpp
-  src/platform/window_layout.cpp
   src/platform/web_host.cpp)
 target_include_directories(platform PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_include_directories(platform SYSTEM PRIVATE ${DEMO_WEB_PREFIX}/include)

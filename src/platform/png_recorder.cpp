@@ -115,4 +115,8 @@ bool PngDumper::Picture(uint32_t number, const pc::Picture& picture, std::string
   return false;
 }
 
+std::unique_ptr<Recorder> MakePngDumper(const std::string& dir, const RetraceRanges& at) {
+  return std::make_unique<PngDumper>(dir, at);
+}
+
 }  // namespace pc::detail

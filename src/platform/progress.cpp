@@ -23,11 +23,14 @@ int64_t Since(const timespec& start) {
 
 }  // namespace
 
-void Progress::Start(bool recording, bool seeking, uint32_t seekTo) {
+void Progress::Start(bool recording) {
   *this = Progress{};
   terminal_ = isatty(STDERR_FILENO) == 1;
   recording_ = recording;
-  seeking_ = seeking;
+}
+
+void Progress::SeekBegins(uint32_t seekTo) {
+  seeking_ = true;
   seekTo_ = seekTo;
 }
 

@@ -13,9 +13,10 @@ namespace pc::detail {
 
 class Progress {
  public:
-  // `recording`: a headless run that records something; `seekTo`: the retrace a seek ends at
-  // (0 when it ends at a part, or there is no seek); `seeking`: whether the run starts unseen.
-  void Start(bool recording, bool seeking, uint32_t seekTo);
+  // `recording`: a headless run that records something.
+  void Start(bool recording);
+  // The run starts unseen; `seekTo`: the retrace the seek ends at (0 when it ends at a part).
+  void SeekBegins(uint32_t seekTo);
   void PartBegins(char letter) { part_ = letter; }
   void Retrace(uint32_t number, double machineTime);
   // The seek is over at this retrace; a run that records nothing headless has no more to show.

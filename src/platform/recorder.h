@@ -51,6 +51,21 @@ class Recorder {
   virtual bool WouldReplace(const FileIdentity& /*file*/) const { return false; }
 };
 
+// A recorder that could not be made: its Open reports why, so the run is refused before the
+// dialogue like any other output that cannot be opened.
+class UnavailableRecorder final : public Recorder {
+ public:
+  explicit UnavailableRecorder(std::string reason) : reason_(std::move(reason)) {}
+  bool Open(std::string& error) override {
+    error = reason_;
+    return false;
+  }
+  bool Finish(std::string&) override { return true; }
+
+ private:
+  std::string reason_;
+};
+
 using RetraceRanges = std::vector<std::pair<uint32_t, uint32_t>>;
 // Whether `number` lies in one of the ranges; empty ranges hold every retrace.
 inline bool InRanges(const RetraceRanges& ranges, uint32_t number) {
@@ -77,6 +92,10 @@ class PngDumper final : public Recorder {
   std::string dir_;
   RetraceRanges at_;
 };
+
+// The --dump-frames recorder of this build: a PngDumper (png_recorder.cpp), or in a build
+// without libpng one that refuses to open (no_png_recorder.cpp).
+std::unique_ptr<Recorder> MakePngDumper(const std::string& dir, const RetraceRanges& at);
 
 // --wav: the mix as a RIFF/WAVE file, 16-bit stereo. The header is written at Open (no frames)
 // and brought up to date at least once a second of sound, so a run that is killed outright

@@ -1,0 +1,22 @@
+# The modelled PC and what every host is made of, the same in the native and the WebAssembly
+# build; each build adds its own hosts and recorders to these.
+set(PLATFORM_SOURCES
+  src/platform/machine.cpp
+  src/platform/keyboard.cpp
+  src/platform/dos.cpp
+  src/platform/audio.cpp
+  src/platform/recording.cpp
+  src/platform/video_loader.cpp
+  src/platform/trace.cpp
+  src/platform/stop.cpp
+  src/platform/seek.cpp
+  src/platform/clock.cpp
+  src/platform/console.cpp
+  src/platform/offline_audio.cpp
+  src/platform/wav_recorder.cpp
+  src/platform/hash_recorder.cpp
+  src/platform/sha256.cpp
+  src/platform/file_identity_posix.cpp
+  src/platform/window_layout.cpp
+  src/platform/progress.cpp
+  src/platform/headless_host.cpp)

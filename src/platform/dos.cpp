@@ -1,0 +1,168 @@
+// The DOS services the program uses: the multiplex interrupt, the console, files, the heap, and
+// the run-time's end (Halt, "Runtime error N at SSSS:OOOO.").
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <istream>
+#include <ostream>
+#include <unordered_set>
+
+#include "platform/machine.h"
+
+namespace pc {
+namespace {
+
+MultiplexHandler multiplexHandler = nullptr;
+
+detail::StandardConsole standardConsole;  // before any host is started
+std::istream* consoleIn = nullptr;
+std::ostream* consoleOut = nullptr;
+
+// The free conventional memory of the modelled machine once the program is loaded.
+constexpr std::size_t DEFAULT_HEAP_BYTES = 400 * 1024;
+std::size_t heapLimit = DEFAULT_HEAP_BYTES;
+std::size_t heapUsed = 0;
+std::vector<HeapEvent> heapLog;
+// Every block handed out and not freed. A program that ends early (an error, a stop) leaves its
+// blocks here; they stay reachable until the process ends (the set is never destroyed).
+std::unordered_set<void*>& liveBlocks = *new std::unordered_set<void*>;
+
+detail::Console& HostConsole() {
+  detail::Host* host = detail::CurrentHost();
+  return host ? host->HostConsole() : standardConsole;
+}
+
+uint16_t SiteHash(std::string_view site) {
+  uint32_t h = 2166136261u;
+  for (char c : site) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+  return static_cast<uint16_t>(h ^ (h >> 16));
+}
+
+int DosErrorFromErrno(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return 3;  // path not found
+    case EMFILE:
+    case ENFILE:
+      return 4;  // too many open files
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+    case EIO:
+      return 101;  // disk write error
+    default:
+      return 5;  // access denied
+  }
+}
+
+}  // namespace
+
+uint16_t MultiplexInterrupt(uint16_t ax) { return multiplexHandler ? multiplexHandler(ax) : ax; }
+
+void SetMultiplexHandler(MultiplexHandler handler) { multiplexHandler = handler; }
+
+void SetConsoleStreams(std::istream* in, std::ostream* out) {
+  consoleIn = in;
+  consoleOut = out;
+}
+
+void ConsoleWrite(std::string_view text) {
+  detail::RunProgress().Clear();
+  if (!consoleOut) return HostConsole().Write(text);
+  *consoleOut << text;
+  consoleOut->flush();
+}
+
+void ConsoleWriteLine(std::string_view text) { ConsoleWrite(std::string(text) + '\n'); }
+
+bool ConsoleReadLine(std::string& line) {
+  if (detail::StopRequested()) detail::StopNow();
+  if (!consoleIn) {
+    const detail::ReadResult result = HostConsole().ReadLine(line);
+    if (result == detail::ReadResult::kStopped) detail::StopNow();
+    return result == detail::ReadResult::kLine;
+  }
+  line.clear();
+  if (!std::getline(*consoleIn, line) && line.empty()) return false;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+int FileCreate(const char* name, int& handle) {
+  // A file with the read-only attribute cannot be recreated, whoever runs the program.
+  struct stat existing;
+  if (::stat(name, &existing) == 0 && S_ISREG(existing.st_mode) && !(existing.st_mode & S_IWUSR)) {
+    handle = -1;
+    return 5;
+  }
+  handle = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  return handle < 0 ? DosErrorFromErrno(errno) : 0;
+}
+
+int FileWriteByte(int handle, uint8_t byte) {
+  for (;;) {
+    const ssize_t n = ::write(handle, &byte, 1);
+    if (n == 1) return 0;
+    if (n < 0 && errno == EINTR) continue;
+    return n == 0 ? 101 : DosErrorFromErrno(errno);
+  }
+}
+
+int FileClose(int handle) { return ::close(handle) == 0 ? 0 : DosErrorFromErrno(errno); }
+
+void* GetMem(std::size_t bytes, std::string_view site) {
+  if (heapUsed + bytes > heapLimit) RuntimeError(203, site);
+  void* block = std::malloc(bytes == 0 ? 1 : bytes);
+  if (!block) RuntimeError(203, site);
+  heapUsed += bytes;
+  heapLog.push_back({true, bytes});
+  liveBlocks.insert(block);
+  return block;
+}
+
+void FreeMem(void* block, std::size_t bytes) {
+  if (!block) return;
+  liveBlocks.erase(block);
+  std::free(block);
+  heapUsed -= bytes < heapUsed ? bytes : heapUsed;
+  heapLog.push_back({false, bytes});
+}
+
+void SetHeapLimit(std::size_t bytes) { heapLimit = bytes == 0 ? DEFAULT_HEAP_BYTES : bytes; }
+
+const std::vector<HeapEvent>& GetHeapLog() { return heapLog; }
+
+void Halt(int code) { throw ProgramExit{code}; }
+
+std::string RuntimeErrorAddress(std::string_view site) {
+  const uint16_t h = SiteHash(site);
+  // A code segment of the program and an offset inside it, both fixed for a site.
+  char text[16];
+  std::snprintf(text, sizeof text, "%04X:%04X", 0x1000u + (h >> 12), h & 0x0FFFu);
+  return text;
+}
+
+void RuntimeError(int code, std::string_view site) {
+  ConsoleWriteLine("Runtime error " + std::to_string(code) + " at " + RuntimeErrorAddress(site) +
+                   ".");
+  Halt(code);
+}
+
+namespace detail {
+
+void ResetDos() {
+  multiplexHandler = nullptr;
+  consoleIn = nullptr;
+  consoleOut = nullptr;
+  heapLimit = DEFAULT_HEAP_BYTES;
+  heapUsed = 0;
+  heapLog.clear();
+}
+
+}  // namespace detail
+}  // namespace pc
