@@ -80,6 +80,14 @@ inline RunResult RunDemo(const TempDir& dir, const std::string& args, const std:
   return result;
 }
 
+// How DemoProcess starts the program, beyond its arguments and input.
+struct DemoStart {
+  long fileSizeLimit = 0;  // > 0: every file it writes may grow to this size (writes beyond fail)
+  // Where standard output goes: the file .stdout, nowhere (the descriptor closed), or a pipe
+  // whose reading end is already closed (as after "| head -1").
+  enum class Out { kFile, kClosed, kBrokenPipe } out = Out::kFile;
+};
+
 // build/demo as a child process that a test can watch and signal. Standard input is `input`
 // (a file path; empty = a pipe the test holds open), standard output and error go to files in
 // `dir`. `fileSizeLimit` > 0 limits the size of every file it writes (writes beyond fail).
@@ -87,9 +95,14 @@ class DemoProcess {
  public:
   DemoProcess(const TempDir& dir, const std::vector<std::string>& args, const std::string& input,
               long fileSizeLimit = 0)
+      : DemoProcess(dir, args, input, DemoStart{fileSizeLimit}) {}
+  DemoProcess(const TempDir& dir, const std::vector<std::string>& args, const std::string& input,
+              const DemoStart& start)
       : out_(dir / ".stdout"), err_(dir / ".stderr") {
     int pipeEnds[2] = {-1, -1};
     if (input.empty() && pipe(pipeEnds) != 0) return;
+    int outPipe[2] = {-1, -1};
+    if (start.out == DemoStart::Out::kBrokenPipe && pipe(outPipe) != 0) return;
     pid_ = fork();
     if (pid_ == 0) {
       if (chdir(dir.path().c_str()) != 0) _exit(126);
@@ -99,9 +112,17 @@ class DemoProcess {
       dup2(in, 0);
       dup2(out, 1);
       dup2(err, 2);
-      if (fileSizeLimit > 0) {
+      if (start.out == DemoStart::Out::kClosed) close(1);
+      if (start.out == DemoStart::Out::kBrokenPipe) {
+        close(outPipe[0]);
+        dup2(outPipe[1], 1);
+      }
+      // Nothing else of the test's is inherited.
+      for (int fd = 3; fd < 256; ++fd) close(fd);
+      if (start.fileSizeLimit > 0) {
         signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+        const rlimit limit{static_cast<rlim_t>(start.fileSizeLimit),
+                           static_cast<rlim_t>(start.fileSizeLimit)};
         setrlimit(RLIMIT_FSIZE, &limit);
       }
       std::vector<char*> argv{const_cast<char*>(DEMO_EXE)};
@@ -113,6 +134,10 @@ class DemoProcess {
     if (input.empty()) {
       close(pipeEnds[0]);
       inputPipe_ = pipeEnds[1];
+    }
+    if (outPipe[0] >= 0) {
+      close(outPipe[0]);
+      close(outPipe[1]);
     }
   }
   ~DemoProcess() {
@@ -135,12 +160,15 @@ class DemoProcess {
     return false;
   }
   void Signal(int signal) { kill(pid_, signal); }
+  pid_t Pid() const { return pid_; }
+  // The largest resident size the process reached, in kilobytes (once it has ended).
+  long MaxResidentKb() const { return usage_.ru_maxrss; }
   // Waits for the end (killing it after `seconds`); the exit code, or 128 + the signal.
   int Wait(double seconds = 120) {
     WaitFor([] { return false; }, seconds);
     if (!done_) {
       kill(pid_, SIGKILL);
-      waitpid(pid_, &status_, 0);
+      wait4(pid_, &status_, 0, &usage_);
       done_ = true;
     }
     return WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
@@ -150,7 +178,7 @@ class DemoProcess {
 
  private:
   bool Ended() {
-    if (!done_ && waitpid(pid_, &status_, WNOHANG) == pid_) done_ = true;
+    if (!done_ && wait4(pid_, &status_, WNOHANG, &usage_) == pid_) done_ = true;
     return done_;
   }
 
@@ -158,6 +186,7 @@ class DemoProcess {
   pid_t pid_ = -1;
   int inputPipe_ = -1;
   int status_ = 0;
+  rusage usage_{};
   bool done_ = false;
 };
 
