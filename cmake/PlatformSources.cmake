@@ -17,6 +17,8 @@ set(PLATFORM_SOURCES
   src/platform/hash_recorder.cpp
   src/platform/sha256.cpp
   src/platform/file_identity_posix.cpp
+  src/platform/replaced_files_posix.cpp
+  src/platform/output_files.cpp
   src/platform/window_layout.cpp
   src/platform/progress.cpp
   src/platform/headless_host.cpp)

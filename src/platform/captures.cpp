@@ -1,6 +1,8 @@
 #include "platform/captures.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -31,7 +33,18 @@ std::string NextCapturePath(const std::string& extension, std::string& error) {
       const auto status = std::filesystem::symlink_status(stem + std::string(kind), ec);
       taken = taken || status.type() != std::filesystem::file_type::not_found;
     }
-    if (!taken) return stem + extension;
+    if (taken) continue;
+    // Made now, new and empty: the capture then writes a file of its own, never one that a
+    // link put in its place meanwhile.
+    const std::string path = stem + extension;
+    std::FILE* file = std::fopen(path.c_str(), "wbx");
+    if (!file && errno == EEXIST) continue;
+    if (!file) {
+      error = "cannot make " + path + ": " + std::strerror(errno);
+      return "";
+    }
+    std::fclose(file);
+    return path;
   }
   error = std::string("the folder ") + FOLDER + " has no free capture number left";
   return "";

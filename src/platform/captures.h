@@ -6,8 +6,9 @@
 
 namespace pc::detail {
 
-// "captures/demo_NNNN.<extension>" with the first number that no capture of any kind has yet;
-// empty with a one-line reason when the folder cannot be made.
+// "captures/demo_NNNN.<extension>" with the first number that no capture of any kind has yet
+// (any entry takes a number, a link too), made as a new empty file for the capture to write;
+// empty with a one-line reason when the folder or the file cannot be made.
 std::string NextCapturePath(const std::string& extension, std::string& error);
 
 }  // namespace pc::detail

@@ -46,6 +46,8 @@ class Recorder {
   // Once open: the regular file the output writes, if it writes one, so that two outputs on one
   // file are refused.
   virtual std::optional<FileIdentity> WrittenFile() const { return std::nullopt; }
+  // The file or folder the output was given, for the messages that name it.
+  virtual std::string Path() const { return ""; }
   // Whether the output would put a file of its own in place of `file` (another output's) under
   // a name it writes, as the picture folder does with its NNNNNN.png.
   virtual bool WouldReplace(const FileIdentity& /*file*/) const { return false; }
@@ -87,6 +89,7 @@ class PngDumper final : public Recorder {
   bool Picture(uint32_t number, const pc::Picture& picture, std::string& error) override;
   bool Finish(std::string&) override { return true; }
   bool WouldReplace(const FileIdentity& file) const override;
+  std::string Path() const override { return dir_; }
 
  private:
   std::string dir_;
@@ -112,6 +115,7 @@ class WavWriter final : public Recorder {
   bool Audio(const int16_t* frames, int count, int rate, std::string& error) override;
   bool Finish(std::string& error) override;
   std::optional<FileIdentity> WrittenFile() const override { return identity_; }
+  std::string Path() const override { return path_; }
 
   static constexpr int DEFAULT_RATE = 44100;
 
@@ -141,6 +145,7 @@ class HashRecorder final : public Recorder {
   bool Picture(uint32_t number, const pc::Picture& picture, std::string& error) override;
   bool Finish(std::string& error) override;
   std::optional<FileIdentity> WrittenFile() const override { return identity_; }
+  std::string Path() const override { return path_; }
 
   // The hash of one picture, as written.
   static std::string PictureHash(const pc::Picture& picture);

@@ -78,6 +78,7 @@ class VideoWriter final : public Recorder {
   bool Finish(std::string& error) override;
 
   std::optional<FileIdentity> WrittenFile() const override;
+  std::string Path() const override { return path_; }
 
   // Frames encoded so far (for progress reports).
   uint64_t FramesDone() const;

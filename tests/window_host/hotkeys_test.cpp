@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "driver/demo_main.h"
+#include "platform/captures.h"
 #include "platform/pc.h"
+#include "platform/recorder.h"
 #include "test_support.h"
 
 namespace {
@@ -105,6 +107,31 @@ TEST_F(Hotkeys, CapturesGoToNumberedFilesAndTheKeysNeverReachTheMachine) {
   EXPECT_GT(seconds, 0.5);
   EXPECT_LT(seconds, 3.0);
   EXPECT_GT(std::filesystem::file_size(captures / "demo_0003.mkv"), 1000u);
+}
+
+// A link among the captures (dangling, or to a file of someone else's) takes its number and is
+// never written through: the next capture is a new file of its own.
+TEST_F(Hotkeys, ACaptureIsNeverWrittenThroughALink) {
+  namespace fs = std::filesystem;
+  fs::create_directory("captures");
+  fs::create_symlink("../planted.png", "captures/demo_0001.png");
+  testing_support::WriteText("victim", "someone else's\n");
+  fs::create_symlink("../victim", "captures/demo_0002.wav");
+  std::string error;
+  const std::string path = pc::detail::NextCapturePath("png", error);
+  ASSERT_EQ(path, "captures/demo_0003.png") << error;
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+  // A link put in its place meanwhile is replaced by the picture, not followed.
+  fs::remove(path);
+  fs::create_symlink("../victim", path);
+  pc::Picture picture;
+  picture.graphics = true;
+  picture.width = 320;
+  picture.height = 200;
+  EXPECT_TRUE(pc::detail::WriteIndexedPng(path, picture));
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+  EXPECT_EQ(testing_support::ReadText("victim"), "someone else's\n");
+  EXPECT_FALSE(fs::exists("planted.png"));
 }
 
 TEST_F(Hotkeys, AltPauseStopsTheRetracesAndTheMusicForAsLongAsItHolds) {

@@ -1,0 +1,22 @@
+// Files the program itself creates (the DOS create: a new file, or an old one of that name
+// truncated), made so that nothing that had the name is ever written through: the new file is
+// written beside its place and renamed into it when it is closed. A link planted under the name
+// (to another user's file, to a device, dangling) is replaced, never followed.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace pc::detail {
+
+// Creates the file `name` to be written: 0 and a descriptor in `fd`, or an errno value. An old
+// file without write permission (the read-only attribute) and a folder of that name are refused
+// (EACCES, EISDIR).
+int CreateReplacingFile(const std::string& name, int& fd);
+// Writes `count` bytes: 0 or an errno value (ENOSPC when nothing more fits).
+int WriteReplacingFile(int fd, const void* bytes, std::size_t count);
+// Closes the file and puts it in place: 0 or an errno value. After a write that failed the new
+// file is removed and whatever had the name stays.
+int CloseReplacingFile(int fd);
+
+}  // namespace pc::detail
