@@ -1,6 +1,5 @@
 // Command line: chooses the host and what it records, then runs the demo on the modelled PC.
 #include <CLI/CLI.hpp>
-#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -12,38 +11,11 @@ namespace {
 
 constexpr const char* VERSION = "1.0.0";
 
-// Two outputs that name one file would write over each other: the one line that says so, or "".
-// Devices and other special files (/dev/null) may take several.
-std::string SharedOutputFile(const pc::HostOptions& options) {
-  const std::pair<const char*, const std::string*> outputs[] = {{"--trace", &options.tracePath},
-                                                                {"--wav", &options.wavPath},
-                                                                {"--video", &options.videoPath}};
-  auto identity = [](const std::string& path) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-      return std::filesystem::path();
-    }
-    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-    const std::filesystem::path canonical = std::filesystem::weakly_canonical(absolute, ec);
-    return ec ? absolute.lexically_normal() : canonical;
-  };
-  for (std::size_t i = 0; i < std::size(outputs); ++i) {
-    if (outputs[i].second->empty()) continue;
-    const std::filesystem::path first = identity(*outputs[i].second);
-    if (first.empty()) continue;
-    for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
-      if (outputs[j].second->empty() || identity(*outputs[j].second) != first) continue;
-      return std::string(outputs[i].first) + " and " + outputs[j].first + " both name the file " +
-             *outputs[j].second;
-    }
-  }
-  return "";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything is opened: a signal from the first moment on ends the run in order.
+  pc::CatchStopSignals();
   pc::KeepStandardStreamsOpen();
   CLI::App app{"A 1990s PC demo on a modelled VGA PC: Mode-X graphics and S3M music.", "demo"};
   command_words::Settings settings;
@@ -99,15 +71,10 @@ int main(int argc, char** argv) {
   }
   const pc::HostOptions& options = settings.host;
 
-  if (const std::string shared = SharedOutputFile(options); !shared.empty()) {
-    std::cerr << "demo: " << shared << "\n";
-    return 1;
-  }
   std::string error;
   if (!pc::StartHost(options, error)) {
-    std::cerr << "demo: " << error << "\n";
-    return 1;
+    if (!error.empty()) std::cerr << "demo: " << error << "\n";
+    return pc::StartFailureExitCode();
   }
-  pc::CatchStopSignals();
   return pc::RunProgram(driver::DemoMain);
 }

@@ -1,8 +1,5 @@
 // The DOS services the program uses: the multiplex interrupt, the console, files, the heap, and
 // the run-time's end (Halt, "Runtime error N at SSSS:OOOO.").
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +9,7 @@
 #include <unordered_set>
 
 #include "platform/machine.h"
+#include "platform/replaced_files.h"
 
 namespace pc {
 namespace {
@@ -94,26 +92,28 @@ bool ConsoleReadLine(std::string& line) {
 }
 
 int FileCreate(const char* name, int& handle) {
-  // A file with the read-only attribute cannot be recreated, whoever runs the program.
-  struct stat existing;
-  if (::stat(name, &existing) == 0 && S_ISREG(existing.st_mode) && !(existing.st_mode & S_IWUSR)) {
-    handle = -1;
-    return 5;
+  handle = -1;
+  // The program's own file would replace an output's: the run ends as for an output that
+  // cannot be opened.
+  if (const std::string clash = detail::OutputAtProgramFile(detail::OpenOutputs(), name);
+      !clash.empty()) {
+    detail::OutputFailed(clash);
   }
-  handle = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  return handle < 0 ? DosErrorFromErrno(errno) : 0;
+  // A file with the read-only attribute cannot be recreated, whoever runs the program; anything
+  // else of that name (a link included) is replaced once the new file is complete.
+  const int error = detail::CreateReplacingFile(name, handle);
+  return error != 0 ? DosErrorFromErrno(error) : 0;
 }
 
 int FileWriteByte(int handle, uint8_t byte) {
-  for (;;) {
-    const ssize_t n = ::write(handle, &byte, 1);
-    if (n == 1) return 0;
-    if (n < 0 && errno == EINTR) continue;
-    return n == 0 ? 101 : DosErrorFromErrno(errno);
-  }
+  const int error = detail::WriteReplacingFile(handle, &byte, 1);
+  return error != 0 ? DosErrorFromErrno(error) : 0;
 }
 
-int FileClose(int handle) { return ::close(handle) == 0 ? 0 : DosErrorFromErrno(errno); }
+int FileClose(int handle) {
+  const int error = detail::CloseReplacingFile(handle);
+  return error != 0 ? DosErrorFromErrno(error) : 0;
+}
 
 void* GetMem(std::size_t bytes, std::string_view site) {
   if (heapUsed + bytes > heapLimit) RuntimeError(203, site);

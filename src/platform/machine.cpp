@@ -17,12 +17,15 @@ uint32_t lastRetrace = 0;
 detail::Clock* clockInstead = nullptr;  // nullptr: the host's clock
 detail::RunWatch* watch = nullptr;
 detail::Progress progress;
+// The exit code of a start that failed: 1, or the stop signal's when one interrupted it.
+int startFailureCode = 0;
 
 void ResetMachine(const HostOptions& newOptions) {
   options = newOptions;
   lastRetrace = 0;
   clockInstead = nullptr;
   watch = nullptr;
+  startFailureCode = 0;
   detail::ResetKeyboard();
   detail::ResetDos();
   detail::ResetRecording();
@@ -80,20 +83,32 @@ bool StartHost(const HostOptions& newOptions, std::string& error) {
     host = detail::MakeWindowHost(newOptions, error);
     if (!host) return false;
   }
-  // Every output is opened now, before the program asks anything.
-  if (!newOptions.tracePath.empty() && !detail::OpenTrace(newOptions.tracePath, error)) {
-    host.reset();
+  // An output that cannot be opened ends the run before it starts: exit code 1 (the trace, if
+  // it is open, says so with the reason), or the stop signal's when one interrupted the opening
+  // (a FIFO that nobody reads blocks it), without a line.
+  const auto refuse = [&error](const std::string& why) {
+    const int stop = detail::StopCode();
+    startFailureCode = stop != 0 ? stop : detail::EXIT_OUTPUT_FAILED;
+    error = stop != 0 ? "" : why;
+    if (stop == 0) detail::SetFailureLine(why);
+    StopHost(startFailureCode);
     return false;
+  };
+  // Every output is opened now, before the program asks anything.
+  std::string why;
+  if (!newOptions.tracePath.empty() && !detail::OpenTrace(newOptions.tracePath, why)) {
+    return refuse(why);
   }
   for (auto& recorder : detail::MakeRecorders(newOptions)) {
-    if (!detail::AddRecorder(std::move(recorder), error)) {
-      StopHost(0);
-      return false;
-    }
+    if (!detail::AddRecorder(std::move(recorder), why)) return refuse(why);
   }
   progress.Start(newOptions.headless && detail::HasRecorders());
   detail::BeginSeek(newOptions);
   return true;
+}
+
+int StartFailureExitCode() {
+  return startFailureCode != 0 ? startFailureCode : detail::EXIT_OUTPUT_FAILED;
 }
 
 int RunProgram(void (*entry)()) {
@@ -166,6 +181,8 @@ void SetMachineClock(Clock* clock) { clockInstead = clock; }
 void SetRunWatch(RunWatch* newWatch) { watch = newWatch; }
 
 int RunEntry(void (*entry)()) {
+  // Stopped before the program began: nothing of it runs.
+  if (const int code = StopCode(); code != 0) return code;
   try {
     entry();
     return 0;

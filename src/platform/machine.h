@@ -6,9 +6,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/host.h"
+#include "platform/output_files.h"
 #include "platform/pc.h"
 #include "platform/progress.h"
 
@@ -65,12 +68,16 @@ inline constexpr int EXIT_OUTPUT_FAILED = 1;
 [[noreturn]] void StopNow();
 // The signal that raised the stop flag, or 0.
 int StopSignal();
+// The exit code the stop flag asks for, or 0.
+int StopCode();
 // An output could not be written: one line on standard error, no more recording, and the run
 // ends with exit code 1 (at once, unless it is already ending).
 void OutputFailed(const std::string& error);
 // Whether an output failed, and the one line that said so.
 bool OutputHasFailed();
 const std::string& FailureLine();
+// An output failed before the run began (the line has been said by the caller).
+void SetFailureLine(const std::string& line);
 // While the run is finishing a failed output no longer ends it at once.
 void SetFinishing(bool finishing);
 
@@ -85,6 +92,8 @@ void RecordAudio(const float* frames, int count, int rate);
 // While outputs are not shown nothing reaches the recorders or the display.
 void SetOutputsShown(bool shown);
 bool HasRecorders();
+// Every output open now (the trace and the recorders), with the file each writes.
+std::vector<OpenOutput> OpenOutputs();
 // Finishes and drops every recorder (a failure goes to OutputFailed).
 void FinishRecorders();
 
@@ -108,6 +117,8 @@ int AudioRate();
 
 // Opens the trace file; false with a one-line reason.
 bool OpenTrace(const std::string& path, std::string& error);
+// The trace as an open output, if it is open.
+std::optional<OpenOutput> TraceOutput();
 // Writes the exit line and closes the trace, if there is one; false when that failed (the
 // failure has gone to OutputFailed).
 bool FinishTrace(int exitCode, uint32_t retraces);

@@ -76,9 +76,13 @@ int StopHost(int exitCode);
 // console line) with this exit code; every output is closed as on any other end. Safe to call
 // from a signal handler. The first request wins.
 void RequestStop(int exitCode);
-// SIGINT and SIGTERM raise the stop flag (exit code 130 and 143); a second one ends the process
-// at once.
+// SIGINT, SIGTERM and SIGHUP raise the stop flag (exit code 130, 143 and 129); a second one
+// ends the process at once. SIGPIPE is ignored: a closed standard output only loses the
+// console's text. Called before anything is opened.
 void CatchStopSignals();
+// The exit code after StartHost failed: 1 (an output that cannot be opened), or the stop
+// signal's when one interrupted the start.
+int StartFailureExitCode();
 
 // The driver's part sequence is about to run a part.
 struct PartInfo {

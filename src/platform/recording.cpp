@@ -64,8 +64,23 @@ void RecordAudio(const float* frames, int count, int rate) {
   }
 }
 
+std::vector<OpenOutput> OpenOutputs() {
+  std::vector<OpenOutput> open;
+  if (const std::optional<OpenOutput> trace = TraceOutput()) open.push_back(*trace);
+  for (const auto& recorder : recorders)
+    open.push_back({recorder->Path(), recorder->WrittenFile(), recorder.get()});
+  return open;
+}
+
 bool AddRecorder(std::unique_ptr<Recorder> recorder, std::string& error) {
   if (!recorder->Open(error)) return false;
+  // Two outputs on one file would write over each other: the second is refused.
+  const std::string shared =
+      SharedOutputFile(OpenOutputs(), {recorder->Path(), recorder->WrittenFile(), recorder.get()});
+  if (!shared.empty()) {
+    error = shared;
+    return false;
+  }
   recorders.push_back(std::move(recorder));
   return true;
 }

@@ -1,6 +1,6 @@
-// The stop flag: a signal (SIGINT, SIGTERM), a request from the program's side or a failed output
-// asks the run to end; the machine ends it at the next retrace or in the console's wait, and every
-// output is closed as on any other end.
+// The stop flag: a signal (SIGINT, SIGTERM, SIGHUP), a request from the program's side or a failed
+// output asks the run to end; the machine ends it at the next retrace or in the console's wait, and
+// every output is closed as on any other end.
 #include <unistd.h>
 
 #include <atomic>
@@ -35,20 +35,28 @@ void RequestStop(int exitCode) {
   stopCode.compare_exchange_strong(expected, exitCode);
 }
 
+// The POSIX signals: installed before anything is opened, so that a signal from the first
+// moment on ends the run in order.
 void CatchStopSignals() {
   struct sigaction action {};
   action.sa_handler = OnStopSignal;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;  // no SA_RESTART: a wait for input wakes up
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  action.sa_flags = 0;  // no SA_RESTART: a wait for input (or an open that blocks) wakes up
+  // A closed terminal or a dropped remote session (SIGHUP) ends the run as SIGTERM does.
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+  // A reader of standard output that went away ("| head -1") makes the console's writes fail
+  // (the prompts are lost), not the process end: the recordings go on and are finished.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, nullptr);
 }
 
 namespace detail {
 
 void ResetStop() {
-  stopCode.store(0);
-  stopSignal.store(0);
+  // A signal that came before the start still ends this run.
+  if (stopSignal.load() == 0) stopCode.store(0);
   failure.clear();
   outputFailed = false;
   finishing = false;
@@ -57,6 +65,8 @@ void ResetStop() {
 bool StopRequested() { return stopCode.load() != 0; }
 
 void StopNow() { throw ProgramExit{stopCode.load()}; }
+
+int StopCode() { return stopCode.load(); }
 
 int StopSignal() { return stopSignal.load(); }
 
@@ -74,6 +84,11 @@ void OutputFailed(const std::string& error) {
 bool OutputHasFailed() { return outputFailed; }
 
 const std::string& FailureLine() { return failure; }
+
+void SetFailureLine(const std::string& line) {
+  failure = line;
+  outputFailed = true;
+}
 
 void SetFinishing(bool now) { finishing = now; }
 

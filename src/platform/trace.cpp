@@ -13,6 +13,7 @@ namespace {
 
 std::FILE* traceFile = nullptr;
 std::string tracePath;
+std::optional<detail::FileIdentity> traceIdentity;
 
 std::string JsonString(const std::string& text) {
   std::string out = "\"";
@@ -53,13 +54,23 @@ namespace detail {
 void ResetTrace() {
   if (traceFile) std::fclose(traceFile);
   traceFile = nullptr;
+  traceIdentity.reset();
 }
 
 bool OpenTrace(const std::string& path, std::string& error) {
   tracePath = path;
   traceFile = std::fopen(path.c_str(), "w");
-  if (!traceFile) error = TraceError();
-  return traceFile != nullptr;
+  if (!traceFile) {
+    error = TraceError();
+    return false;
+  }
+  traceIdentity = IdentityOfOpenFile(fileno(traceFile));
+  return true;
+}
+
+std::optional<OpenOutput> TraceOutput() {
+  if (!traceFile) return std::nullopt;
+  return OpenOutput{tracePath, traceIdentity, nullptr};
 }
 
 bool FinishTrace(int exitCode, uint32_t retraces) {
@@ -68,7 +79,10 @@ bool FinishTrace(int exitCode, uint32_t retraces) {
       "{\"exit\":" + std::to_string(exitCode) + ",\"retraces\":" + std::to_string(retraces);
   if (const int signal = StopSignal(); signal != 0) {
     line += ",\"ended_by\":";
-    line += signal == SIGINT ? "\"SIGINT\"" : signal == SIGTERM ? "\"SIGTERM\"" : "\"signal\"";
+    line += signal == SIGINT    ? "\"SIGINT\""
+            : signal == SIGTERM ? "\"SIGTERM\""
+            : signal == SIGHUP  ? "\"SIGHUP\""
+                                : "\"signal\"";
   } else if (!FailureLine().empty()) {
     line += ",\"ended_by\":" + JsonString(FailureLine());
   }

@@ -242,7 +242,9 @@ class VideoWriter::Encoder {
     return item;
   }
 
-  bool Finish(std::string& error) {
+  // `ended` false: the writer is dropped without the run having ended (it was refused), and a
+  // file without pictures is left alone, unreported.
+  bool Finish(std::string& error, bool ended) {
     Stop();
     if (!failed_ && !finished_) {
       finished_ = true;
@@ -251,7 +253,7 @@ class VideoWriter::Encoder {
         WriteRuns(0);
         StopRuns();
       }
-      if (nextFrame_ == 0) return Discard();
+      if (nextFrame_ == 0) return ended ? Discard() : CloseFile();
       // The sound lasts at least as long as the pictures.
       AppendSilenceUpTo(SamplesForFrames(nextFrame_, AUDIO_RATE));
       EncodeSound(true);
@@ -958,7 +960,7 @@ VideoWriter::VideoWriter(std::string path) : path_(std::move(path)) {}
 
 VideoWriter::~VideoWriter() {
   std::string ignored;
-  Finish(ignored);
+  if (encoder_) encoder_->Finish(ignored, false);
 }
 
 bool VideoWriter::Open(std::string& error) {
@@ -1004,7 +1006,7 @@ bool VideoWriter::Audio(const int16_t* frames, int count, int rate, std::string&
 
 bool VideoWriter::Finish(std::string& error) {
   if (!encoder_) return true;
-  const bool ok = encoder_->Finish(error);
+  const bool ok = encoder_->Finish(error, true);
   encoder_.reset();
   return ok;
 }

@@ -101,11 +101,19 @@ TEST(DialogueEndToEnd, UnwritableFolderEndsWithError5BeforeAnyPrompt) {
 
 TEST(DialogueEndToEnd, FullDiskEndsWithError101) {
   TempDir dir;
-  std::filesystem::create_symlink("/dev/full", dir.path() / "swaps3m");
-  const auto result = RunDemo(dir, HEADLESS, "n\n");
-  EXPECT_EQ(result.exitCode, 101);
-  EXPECT_EQ(result.out.rfind("Runtime error 101 at ", 0), 0u) << result.out;
-  EXPECT_EQ(result.out.find("Sound Blaster"), std::string::npos);
+  testing_support::WriteText(dir / ".stdin", "n\n");
+  testing_support::WriteText(dir / "swaps3m", "an older module\n");
+  // Every file may grow to 10 000 bytes: the module does not fit.
+  testing_support::DemoProcess demo(dir, {"--headless"}, dir / ".stdin", 10000);
+  EXPECT_EQ(demo.Wait(), 101);
+  EXPECT_EQ(demo.Out().rfind("Runtime error 101 at ", 0), 0u) << demo.Out();
+  EXPECT_EQ(demo.Out().find("Sound Blaster"), std::string::npos);
+  // The part written is not left behind; the older file stays as it was.
+  EXPECT_EQ(testing_support::ReadText(dir / "swaps3m"), "an older module\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                          std::filesystem::directory_iterator()),
+            4)
+      << "swaps3m and the process's .stdin, .stdout and .stderr only";
 }
 
 class BadOption : public ::testing::TestWithParam<const char*> {};
