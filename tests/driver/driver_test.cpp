@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "driver/demo_main.h"
@@ -298,6 +299,7 @@ TEST_F(DemoMainTest, ShutdownFailureIsFatalAndStillRemovesTheHook) {
   EXPECT_TRUE(HookRemoved());
 }
 
+// A name that is not a plain file is no module file: /dev/zero would never end.
 TEST_F(MachineTest, LoadingAMissingOrBrokenModuleIsAnError) {
   Start();
   std::ostringstream out;
@@ -305,9 +307,13 @@ TEST_F(MachineTest, LoadingAMissingOrBrokenModuleIsAnError) {
   testing_support::TempDir dir;
   const std::string broken = dir / "broken";
   testing_support::WriteText(broken, "not a module at all");
+  const std::string endless = dir / "endless";
+  std::filesystem::create_symlink("/dev/zero", endless);
   for (const auto& [file, text] :
        {std::pair{std::string(dir / "missing"), "MIDAS Error: Unable to open file\n"},
-        std::pair{broken, "MIDAS Error: Invalid module file\n"}}) {
+        std::pair{broken, "MIDAS Error: Invalid module file\n"},
+        std::pair{endless, "MIDAS Error: Unable to open file\n"},
+        std::pair{std::string(dir.path()), "MIDAS Error: Unable to open file\n"}}) {
     out.str("");
     music::MusicStartup();
     try {
