@@ -3,20 +3,21 @@
 namespace pc::detail {
 namespace {
 
-// Whether `writer` would write or replace the file of `other`.
-bool Overlaps(const OpenOutput& writer, const OpenOutput& other) {
-  if (!other.file) return false;
-  if (writer.file == other.file) return true;
-  return writer.recorder && writer.recorder->WouldReplace(*other.file);
+// The line if `writer` would replace the file of `other` under a name of its own, or "".
+std::string Replaces(const OpenOutput& writer, const OpenOutput& other) {
+  if (!other.file || !writer.recorder || !writer.recorder->WouldReplace(*other.file)) return "";
+  return "the output " + other.path + " is a file that the output " + writer.path + " writes";
 }
 
 }  // namespace
 
 std::string SharedOutputFile(const std::vector<OpenOutput>& open, const OpenOutput& added) {
   for (const OpenOutput& output : open) {
-    if (Overlaps(output, added) || Overlaps(added, output)) {
+    if (output.file && output.file == added.file) {
       return "the outputs " + output.path + " and " + added.path + " are one file";
     }
+    if (std::string line = Replaces(output, added); !line.empty()) return line;
+    if (std::string line = Replaces(added, output); !line.empty()) return line;
   }
   return "";
 }

@@ -436,6 +436,20 @@ TEST(HostileSignals, SigintAtTheEarliestMomentWithAVideo) {
   EXPECT_FALSE(fs::exists(dir / "v.mkv")) << "a video without pictures is not left";
 }
 
+TEST(HostileSignals, SigintAtTheFirstQuestionLeavesNoVideoWithoutPictures) {
+  for (const char* file : {"v.mkv", "v.mp4"}) {
+    SCOPED_TRACE(file);
+    TempDir dir;
+    DemoProcess demo(dir, {"--headless", "--video", file}, "");
+    ASSERT_TRUE(demo.WaitFor([&] { return demo.Out().find(SOUND_QUESTION) != std::string::npos; }));
+    demo.Signal(SIGINT);
+    EXPECT_EQ(demo.Wait(10), 130);
+    EXPECT_FALSE(fs::exists(dir / file));
+    EXPECT_EQ(demo.Err(), std::string("demo: no video written to ") + file +
+                              ": the run ended before its first picture\n");
+  }
+}
+
 TEST(HostileSignals, SigtermWhileOpeningAFifoEndsWith143) {
   TempDir dir;
   ASSERT_EQ(mkfifo((dir / "fifo.jsonl").c_str(), 0644), 0);
