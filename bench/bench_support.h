@@ -8,8 +8,8 @@
 #include <string>
 
 #include "driver/demo_main.h"
-#include "driver/work_buffers.h"
 #include "modex/modex.h"
+#include "parts/work_buffers.h"
 #include "platform/pc.h"
 #include "toolkit3d/numbers.h"
 
@@ -28,7 +28,7 @@ inline void StartProgram() {
   driver::ResetProgramState();
   toolkit::InitToolkit();
   // The work buffers live in the process's own memory, so once per process is enough.
-  static const bool buffersReady = (driver::AllocateWorkBuffers(), true);
+  static const bool buffersReady = (parts::AllocateWorkBuffers(), true);
   (void)buffersReady;
 }
 

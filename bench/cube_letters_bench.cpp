@@ -5,10 +5,10 @@
 #include <string>
 
 #include "bench_support.h"
-#include "driver/work_buffers.h"
 #include "modex/modex.h"
 #include "modex/vga.h"
 #include "parts/cube_letters/cube_letters.h"
+#include "parts/work_buffers.h"
 #include "platform/pc.h"
 #include "toolkit3d/numbers.h"
 

@@ -1,6 +1,6 @@
 # The layers above the platform, the same in every build (native and WebAssembly): the Mode-X
-# library, the 3D toolkit, the shared work buffers, the parts and the driver. The caller has
-# made the platform library and links the driver with its libopenmpt.
+# library, the 3D toolkit, the parts and the driver. The caller has made the platform library and
+# links the driver with its libopenmpt.
 file(GLOB MODEX_SOURCES CONFIGURE_DEPENDS src/modex/*.cpp)
 add_library(modex STATIC ${MODEX_SOURCES})
 target_link_libraries(modex PUBLIC platform)
@@ -9,16 +9,12 @@ file(GLOB TOOLKIT_SOURCES CONFIGURE_DEPENDS src/toolkit3d/*.cpp)
 add_library(toolkit3d STATIC ${TOOLKIT_SOURCES})
 target_link_libraries(toolkit3d PUBLIC modex)
 
-# The shared work buffers belong to the driver but sit below the parts, which draw in them.
-add_library(work_buffers STATIC src/driver/work_buffers.cpp)
-target_link_libraries(work_buffers PUBLIC platform)
-
-# The parts, each in its folder, and beside them the sequence and the helpers they share.
+# The parts, each in its folder, and beside them the sequence and what they share (the frame
+# loop, the work buffers, the title text).
 file(GLOB PARTS_SOURCES CONFIGURE_DEPENDS src/parts/*/*.cpp src/parts/*.cpp)
 add_library(parts STATIC ${PARTS_SOURCES})
-target_link_libraries(parts PUBLIC toolkit3d work_buffers)
+target_link_libraries(parts PUBLIC toolkit3d)
 
 file(GLOB DRIVER_SOURCES CONFIGURE_DEPENDS src/driver/*.cpp)
-list(REMOVE_ITEM DRIVER_SOURCES ${CMAKE_SOURCE_DIR}/src/driver/work_buffers.cpp)
 add_library(driver STATIC ${DRIVER_SOURCES})
 target_link_libraries(driver PUBLIC parts)

@@ -8,8 +8,9 @@
 #include <string>
 
 #include "driver/demo_main.h"
-#include "driver/work_buffers.h"
 #include "modex/modex.h"
+#include "parts/frame_loop.h"
+#include "parts/work_buffers.h"
 #include "platform/pc.h"
 #include "toolkit3d/numbers.h"
 
@@ -34,21 +35,16 @@ class ProgramTest : public ::testing::Test {
   // The shared work buffers, as the program takes them; they live in the process's memory, so
   // once for the whole test process.
   static void TakeWorkBuffers() {
-    static const bool ready = (driver::AllocateWorkBuffers(), true);
+    static const bool ready = (parts::AllocateWorkBuffers(), true);
     (void)ready;
   }
 
-  // A part's set-up, then its frames until it would leave its loop (at most `limit`); returns
-  // the number of frames.
-  static int RunPartFrames(void (*setUp)(), bool (*runFrame)(), int limit = 100000) {
+  // A part's set-up, then its frames in the parts' own loop until it would leave it (at most
+  // `limit`); returns the number of frames.
+  static int RunPartFrames(void (*setUp)(), parts::Frame frame, int limit = 100000) {
     setUp();
     modex::ResetFlipStats();
-    int frames = 0;
-    while (frames < limit) {
-      ++frames;
-      if (runFrame()) break;
-    }
-    return frames;
+    return parts::RunFrames(frame, [limit](int count) { return count < limit; });
   }
 };
 

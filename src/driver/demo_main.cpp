@@ -6,10 +6,11 @@
 
 #include "driver/module.h"
 #include "driver/music.h"
-#include "driver/work_buffers.h"
 #include "modex/modex.h"
 #include "modex/vga.h"
+#include "parts/frame_loop.h"
 #include "parts/music_link.h"
+#include "parts/work_buffers.h"
 #include "platform/pc.h"
 #include "toolkit3d/numbers.h"
 
@@ -183,7 +184,7 @@ void RunVisualParts(const parts::PartEntry (&sequence)[parts::PART_COUNT]) {
   RunPart(sequence[0], false);
   // B..G, each only if the last keyboard event is not the ESC press.
   for (int i = 1; i <= 6; ++i) {
-    if (pc::InPort(pc::PORT_KEYBOARD_DATA) == pc::SCAN_ESC) break;
+    if (parts::EscPressed()) break;
     RunPart(sequence[i], false);
   }
   RunPart(sequence[parts::PART_COUNT - 1], true);
@@ -204,7 +205,7 @@ void ResetProgramState() {
 
 void DemoMain() {
   ResetProgramState();
-  AllocateWorkBuffers();
+  parts::AllocateWorkBuffers();
   toolkit::InitToolkit();
 
   if (WindowsHostPresent()) {
@@ -225,7 +226,7 @@ void DemoMain() {
   {
     KeyboardHookGuard hook;
     RunVisualParts(parts::PART_SEQUENCE);
-    FreeWorkBuffers();
+    parts::FreeWorkBuffers();
     if (MusicAnswered()) {
       parts::songPositionQuery = nullptr;
       music::MusicStopPlayback(moduleHandle);

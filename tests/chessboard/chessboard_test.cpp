@@ -13,6 +13,7 @@
 
 #include "modex/modex.h"
 #include "modex/vga.h"
+#include "parts/frame_loop.h"
 #include "platform/pc.h"
 #include "program_fixture.h"
 #include "toolkit3d/numbers.h"
@@ -80,14 +81,10 @@ class ChessboardTest : public testing_support::ProgramTest {
   static int RunAllFrames(const std::function<void(int)>& afterFrame = nullptr) {
     FreshScene();
     modex::ResetFlipStats();
-    int frames = 0;
-    bool done = false;
-    while (!done && frames < 100000) {
-      ++frames;
-      done = RunFrame();
-      if (afterFrame) afterFrame(frames);
-    }
-    return frames;
+    return parts::RunFrames(RunFrame, [&afterFrame](int frame) {
+      if (afterFrame) afterFrame(frame);
+      return frame < 100000;
+    });
   }
 
   // Angles 0 and zoom 1: the board lies flat, facing the eye, unscaled.
@@ -166,13 +163,13 @@ TEST_F(ChessboardTest, FadeInOneLevelAFrameThenFadeOutAfter400Ticks) {
 TEST_F(ChessboardTest, EscEndsThePartAtTheEndOfItsFirstFrameWithoutFadeOut) {
   FreshScene();
   pc::DeliverKeyboardByte(pc::SCAN_ESC);
-  EXPECT_TRUE(RunFrame());
+  EXPECT_TRUE(parts::RunOneFrame(RunFrame));
   EXPECT_EQ(fadeLevel, 63);
   // A press released before the frame ends is not seen.
   FreshScene();
   pc::DeliverKeyboardByte(pc::SCAN_ESC);
   pc::DeliverKeyboardByte(pc::SCAN_ESC | 0x80);
-  EXPECT_FALSE(RunFrame());
+  EXPECT_FALSE(parts::RunOneFrame(RunFrame));
 }
 
 TEST_F(ChessboardTest, EscHeldFromLaterRetracesEndsTheFrameThatSawIt) {
@@ -253,7 +250,7 @@ TEST_F(ChessboardTest, Entry64IsNeverWrittenAndTheRampRestsAt1AfterTheFadeOut) {
   FreshScene();
   MarkEntries(64, 64);
   bool done = false;
-  while (!done) done = RunFrame();
+  while (!done) done = parts::RunOneFrame(RunFrame);
   EXPECT_TRUE(Marked(64));
   for (int i = 1; i <= 63; ++i) EXPECT_TRUE(IsColour(i, 0, 0, 1)) << "entry " << i;
   // The grey ramp does not fade.
@@ -590,7 +587,7 @@ TEST_F(ChessboardTest, InAWindowsFirstFrameEveryLetterIsEdgeOnInColour255AndInvi
   for (const Window& w : windows) {
     do {
       std::fill(std::begin(creditColour), std::end(creditColour), int16_t{0});
-      ASSERT_FALSE(RunFrame());
+      ASSERT_FALSE(parts::RunOneFrame(RunFrame));
     } while ((creditLinesShown & w.bit) == 0);
     for (int i = 1; i <= w.slots; ++i) {
       EXPECT_EQ(w.angle[i], CREDIT_EDGE_ON) << "slot " << i;

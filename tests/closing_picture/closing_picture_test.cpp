@@ -10,6 +10,7 @@
 
 #include "modex/modex.h"
 #include "modex/vga.h"
+#include "parts/frame_loop.h"
 #include "platform/pc.h"
 #include "program_fixture.h"
 #include "test_support.h"
@@ -44,7 +45,7 @@ TEST_F(ClosingPictureTest, PictureOnOddRowsCubesOnEvenRows) {
   }
   int cubePixels = 0;
   for (int frame = 1; frame <= 40; ++frame) {
-    ASSERT_FALSE(cp::RunFrame());
+    ASSERT_FALSE(parts::RunOneFrame(cp::RunFrame));
     vga::ScanOut(*picture_);
     ASSERT_TRUE(picture_->graphics);
     ASSERT_EQ(picture_->width, 320);

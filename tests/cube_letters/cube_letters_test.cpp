@@ -14,9 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "driver/work_buffers.h"
 #include "modex/modex.h"
 #include "modex/vga.h"
+#include "parts/frame_loop.h"
+#include "parts/work_buffers.h"
 #include "platform/pc.h"
 #include "program_fixture.h"
 #include "toolkit3d/numbers.h"
@@ -35,7 +36,7 @@ uint8_t PagePixel(int page, int x, int y) {
 // The page the frame that just ended drew on.
 int DrawnPage() { return 1 - drawPage; }
 
-uint8_t Texture(int x, int y) { return driver::bitmapBuffer[y * TEXTURE_WIDTH + x]; }
+uint8_t Texture(int x, int y) { return parts::bitmapBuffer[y * TEXTURE_WIDTH + x]; }
 
 bool SameColour(vga::DacColour a, vga::DacColour b) {
   return a.red == b.red && a.green == b.green && a.blue == b.blue;
@@ -54,11 +55,10 @@ class CubeLettersTest : public testing_support::ProgramTest {
   // Runs frames until the part would leave its loop; returns elapsed ticks after each frame.
   static std::vector<int32_t> RunAllFrames(int limit = 5000) {
     std::vector<int32_t> elapsed;
-    bool done = false;
-    while (!done && static_cast<int>(elapsed.size()) < limit) {
-      done = RunFrame();
+    parts::RunFrames(RunFrame, [&elapsed, limit](int frame) {
       elapsed.push_back(ElapsedTicks());
-    }
+      return frame < limit;
+    });
     return elapsed;
   }
 };
@@ -117,7 +117,7 @@ TEST_F(CubeLettersTest, FirstFramesShowOnlyTheStripOnTheBackground) {
   const vga::DacColour faceDefault[2] = {vga::DacEntry(1), vga::DacEntry(85)};
   int frames = 0;
   while (ElapsedTicks() <= TICK_STEP) {
-    ASSERT_FALSE(RunFrame());
+    ASSERT_FALSE(parts::RunOneFrame(RunFrame));
     if (ElapsedTicks() > TICK_STEP) break;  // this frame's cube test was already past 20
     ++frames;
     const int page = DrawnPage();
@@ -155,7 +155,7 @@ TEST_F(CubeLettersTest, EachSlotJoinsInTheFirstFrameItsTimeHasPassed) {
   // The last cube drawn in the frame: the renderer keeps its colour base and centre.
   int16_t lastBaseWhenEightJoined = -1, lastBaseBefore = -1;
   for (bool done = false; !done;) {
-    done = RunFrame();
+    done = parts::RunOneFrame(RunFrame);
     elapsed.push_back(ElapsedTicks());
     const int frame = static_cast<int>(elapsed.size());
     for (int slot = 1; slot <= SLOT_COUNT; ++slot) {
@@ -445,9 +445,9 @@ TEST_F(CubeLettersTest, TheLetterTurnsWithItsBoxAboutEachAxis) {
 // The texture strip
 
 TEST_F(CubeLettersTest, TextureFillsTheBitmapInTwoInterleavedPasses) {
-  std::fill(driver::bitmapBuffer, driver::bitmapBuffer + TEXTURE_BYTES + 1, 0);
+  std::fill(parts::bitmapBuffer, parts::bitmapBuffer + TEXTURE_BYTES + 1, 0);
   SetUpScene();
-  EXPECT_EQ(driver::bitmapBuffer[TEXTURE_BYTES], 0);  // the buffer's last byte is not the bitmap's
+  EXPECT_EQ(parts::bitmapBuffer[TEXTURE_BYTES], 0);  // the buffer's last byte is not the bitmap's
   for (int r = 0; r < TEXTURE_HEIGHT; ++r) {
     for (int c = 0; c < TEXTURE_WIDTH; ++c) {
       const int value =
@@ -461,14 +461,14 @@ TEST_F(CubeLettersTest, TextureFillsTheBitmapInTwoInterleavedPasses) {
 
 TEST_F(CubeLettersTest, RippleChangesEveryFrameWhileTheTextureStays) {
   SetUpScene();
-  const std::vector<uint8_t> texture(driver::bitmapBuffer, driver::bitmapBuffer + TEXTURE_BYTES);
+  const std::vector<uint8_t> texture(parts::bitmapBuffer, parts::bitmapBuffer + TEXTURE_BYTES);
   // The entries beside the ripple keep the mode set's colours.
   const vga::DacColour before = vga::DacEntry(RIPPLE_FIRST - 1);
   const vga::DacColour after = vga::DacEntry(RIPPLE_FIRST + RIPPLE_COUNT);
   std::vector<int> previous;
   bool done = false;
   for (int frame = 1; !done; ++frame) {
-    done = RunFrame();
+    done = parts::RunOneFrame(RunFrame);
     std::vector<int> ripple;
     for (int e = RIPPLE_FIRST; e < RIPPLE_FIRST + RIPPLE_COUNT; ++e) {
       const vga::DacColour c = vga::DacEntry(e);
@@ -483,7 +483,7 @@ TEST_F(CubeLettersTest, RippleChangesEveryFrameWhileTheTextureStays) {
       ASSERT_NE(ripple, previous) << "frame " << frame;
     }
     previous = ripple;
-    ASSERT_TRUE(std::equal(texture.begin(), texture.end(), driver::bitmapBuffer)) << frame;
+    ASSERT_TRUE(std::equal(texture.begin(), texture.end(), parts::bitmapBuffer)) << frame;
   }
   EXPECT_TRUE(SameColour(vga::DacEntry(RIPPLE_FIRST - 1), before));
   EXPECT_TRUE(SameColour(vga::DacEntry(RIPPLE_FIRST + RIPPLE_COUNT), after));

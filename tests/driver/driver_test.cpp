@@ -8,7 +8,7 @@
 
 #include "driver/demo_main.h"
 #include "driver/music.h"
-#include "driver/work_buffers.h"
+#include "parts/work_buffers.h"
 #include "platform/pc.h"
 #include "program_fixture.h"
 #include "test_support.h"
@@ -156,8 +156,8 @@ TEST_F(MachineTest, PartsNotBuiltArePassedOver) {
 
 TEST_F(MachineTest, WorkBuffersAllocatedAndReleasedInOrder) {
   Start();
-  driver::AllocateWorkBuffers();
-  driver::FreeWorkBuffers();
+  parts::AllocateWorkBuffers();
+  parts::FreeWorkBuffers();
   const std::vector<std::size_t> sizes = {4002, 4002, 4002,  4002, 4002, 6622,
                                           62,   800,  18001, 4002, 4002, 4002};
   const auto& log = pc::GetHeapLog();
@@ -170,8 +170,8 @@ TEST_F(MachineTest, WorkBuffersAllocatedAndReleasedInOrder) {
     EXPECT_EQ(log[sizes.size() + i].bytes, sizes[i]);
     total += sizes[i];
   }
-  EXPECT_EQ(total, driver::WORK_BUFFERS_TOTAL_BYTES);
-  EXPECT_EQ(driver::pointX, nullptr);
+  EXPECT_EQ(total, parts::WORK_BUFFERS_TOTAL_BYTES);
+  EXPECT_EQ(parts::pointX, nullptr);
 }
 
 TEST_F(MachineTest, HeapTooSmallEndsWith203BeforeAnything) {
@@ -189,7 +189,7 @@ TEST_F(MachineTest, HeapTooSmallEndsWith203BeforeAnything) {
   EXPECT_EQ(out.str().rfind("Runtime error 203 at ", 0), 0u) << out.str();
   EXPECT_EQ(testing_support::CountOccurrences(out.str(), "\n"), 1);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "swaps3m"));
-  driver::FreeWorkBuffers();  // what the failed start-up took
+  parts::FreeWorkBuffers();  // what the failed start-up took
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "driver/work_buffers.h"
 #include "modex/modex.h"
 #include "modex/vga.h"
+#include "parts/frame_loop.h"
+#include "parts/work_buffers.h"
 #include "platform/pc.h"
 #include "program_fixture.h"
 #include "toolkit3d/numbers.h"
@@ -77,10 +78,10 @@ class GreetingsTest : public testing_support::ProgramTest {
     StartProgram(options);
     TakeWorkBuffers();
     // What an earlier part might have left: dots near the origin.
-    for (int i = 0; i < driver::POINT_COUNT; ++i) {
-      driver::pointX[i] = static_cast<int16_t>(i % 7 - 3);
-      driver::pointY[i] = static_cast<int16_t>(i % 5 - 2);
-      driver::pointZ[i] = static_cast<int16_t>(i % 3 - 1);
+    for (int i = 0; i < parts::POINT_COUNT; ++i) {
+      parts::pointX[i] = static_cast<int16_t>(i % 7 - 3);
+      parts::pointY[i] = static_cast<int16_t>(i % 5 - 2);
+      parts::pointZ[i] = static_cast<int16_t>(i % 3 - 1);
     }
     toolkit::randSeed = 0x2468ACE0u;
   }
@@ -183,15 +184,15 @@ TEST_F(GreetingsTest, DotSetsContinueTheRandomSequenceAndLayTheWordFlat) {
     SetUpGreetings();
     // 201 cloud dots and 201 stars, three draws each, and no reseeding.
     EXPECT_EQ(toolkit::randSeed, AdvanceSeed(seeds[s], 3 * 201 + 3 * 201));
-    cloudOf[s].assign(driver::pointX, driver::pointX + 201);
+    cloudOf[s].assign(parts::pointX, parts::pointX + 201);
     for (int i = CLOUD_FIRST; i <= CLOUD_LAST; ++i) {
-      for (const int16_t* axis : {driver::pointX, driver::pointY, driver::pointZ}) {
+      for (const int16_t* axis : {parts::pointX, parts::pointY, parts::pointZ}) {
         ASSERT_GE(axis[i], -50);
         ASSERT_LE(axis[i], 49);
       }
     }
     for (int i = STARS_FIRST; i <= STARS_LAST; ++i) {
-      for (const int16_t* axis : {driver::pointX, driver::pointY, driver::pointZ}) {
+      for (const int16_t* axis : {parts::pointX, parts::pointY, parts::pointZ}) {
         ASSERT_GE(axis[i], -100);
         ASSERT_LE(axis[i], 99);
       }
@@ -202,12 +203,12 @@ TEST_F(GreetingsTest, DotSetsContinueTheRandomSequenceAndLayTheWordFlat) {
   EXPECT_EQ(cloudOf[0][0], -50);
 
   // The rings: dot 201 is ring 1, dot 1: x = Round(10 cos 1 cos 1 + 20 cos(1 / 2.3)) = 21.
-  EXPECT_EQ(driver::pointX[201], 21);
-  EXPECT_EQ(driver::pointZ[201], 13);  // Round(15 sin 1) = Round(12.62)
+  EXPECT_EQ(parts::pointX[201], 21);
+  EXPECT_EQ(parts::pointZ[201], 13);  // Round(15 sin 1) = Round(12.62)
   for (int i = RINGS_FIRST; i <= RINGS_LAST; ++i) {
-    ASSERT_LE(std::abs(driver::pointX[i]), 30);
-    ASSERT_LE(std::abs(driver::pointY[i]), 30);
-    ASSERT_LE(std::abs(driver::pointZ[i]), 15);
+    ASSERT_LE(std::abs(parts::pointX[i]), 30);
+    ASSERT_LE(std::abs(parts::pointY[i]), 30);
+    ASSERT_LE(std::abs(parts::pointZ[i]), 15);
   }
 
   // The title word: one dot per lit cell, from 402 on, in the plane x = 1; after it zeros. Dot
@@ -221,24 +222,24 @@ TEST_F(GreetingsTest, DotSetsContinueTheRandomSequenceAndLayTheWordFlat) {
   EXPECT_EQ(lit, 203);
   const int lastWordDot = WORD_FIRST + lit;
   EXPECT_LE(lastWordDot, WORD_CALL_LAST);  // every word dot is drawn by the word's call
-  EXPECT_EQ(driver::pointX[WORD_FIRST], titleWordMask[1][1] ? 0 : 1);
-  EXPECT_EQ(driver::pointY[WORD_FIRST], 0);  // cleared before the word is laid out
-  EXPECT_EQ(driver::pointZ[WORD_FIRST], 0);
+  EXPECT_EQ(parts::pointX[WORD_FIRST], titleWordMask[1][1] ? 0 : 1);
+  EXPECT_EQ(parts::pointY[WORD_FIRST], 0);  // cleared before the word is laid out
+  EXPECT_EQ(parts::pointZ[WORD_FIRST], 0);
   for (int k = WORD_FIRST + 1; k <= lastWordDot; ++k) {
-    ASSERT_EQ(driver::pointX[k], 1) << k;
-    ASSERT_EQ((driver::pointY[k] % 2 + 2) % 2, 1) << k;  // 2 (x - 24) + 1 is odd
-    ASSERT_GE(driver::pointZ[k], 0);
-    ASSERT_LE(driver::pointZ[k], 12);
-    ASSERT_EQ(driver::pointZ[k] % 2, 0);
+    ASSERT_EQ(parts::pointX[k], 1) << k;
+    ASSERT_EQ((parts::pointY[k] % 2 + 2) % 2, 1) << k;  // 2 (x - 24) + 1 is odd
+    ASSERT_GE(parts::pointZ[k], 0);
+    ASSERT_LE(parts::pointZ[k], 12);
+    ASSERT_EQ(parts::pointZ[k] % 2, 0);
   }
   for (int k = lastWordDot + 1; k <= WORD_LAST; ++k) {
-    ASSERT_EQ(driver::pointX[k], 0) << k;
-    ASSERT_EQ(driver::pointY[k], 0) << k;
-    ASSERT_EQ(driver::pointZ[k], 0) << k;
+    ASSERT_EQ(parts::pointX[k], 0) << k;
+    ASSERT_EQ(parts::pointY[k], 0) << k;
+    ASSERT_EQ(parts::pointZ[k], 0) << k;
   }
   // The dots after the word up to 609 keep what was there before.
   for (int k = std::max(601, lastWordDot + 1); k <= 609; ++k) {
-    EXPECT_EQ(driver::pointX[k], k % 7 - 3) << k;
+    EXPECT_EQ(parts::pointX[k], k % 7 - 3) << k;
   }
   // The word "VELMORA" in the 8 x 8 font: column 1 is the V's left stroke, lit at the top.
   EXPECT_TRUE(titleWordMask[1][1]);
@@ -268,7 +269,7 @@ class GreetingsRunTest : public GreetingsTest {
     while (!ended && records.size() <= 3000) {
       FrameRecord r{};
       r.scrollPosBefore = scrollPos;
-      ended = RunFrame();
+      ended = parts::RunOneFrame(RunFrame);
       const std::vector<uint8_t> page = PageBytes(DrawnPage());
       r.scrollPosAfter = scrollPos;
       r.cubeShiftX = cubeShiftX;
@@ -392,9 +393,9 @@ TEST_F(GreetingsTest, EachModeDrawsOnlyOnItsOwnTwoWindowColours) {
       PrepareDots(static_cast<uint8_t>(background));
       // A small cloud spread over the screen: dots at (10 a, 10 b, 0).
       for (int i = 0; i < 100; ++i) {
-        driver::pointX[i] = static_cast<int16_t>(10 * (i % 10 - 5));
-        driver::pointY[i] = static_cast<int16_t>(10 * (i / 10 - 5));
-        driver::pointZ[i] = 0;
+        parts::pointX[i] = static_cast<int16_t>(10 * (i % 10 - 5));
+        parts::pointY[i] = static_cast<int16_t>(10 * (i / 10 - 5));
+        parts::pointZ[i] = 0;
       }
       DrawPointRange(0, 99, 100, mode);
       const bool opens = background == lit[mode][0] || background == lit[mode][1];
@@ -452,9 +453,9 @@ TEST_F(GreetingsTest, WhereTwoStarsMeetOnOnePixelOnlyTheFirstIsDrawn) {
   for (const auto& order : depths) {
     PrepareDots(0);
     for (int k = 0; k < 2; ++k) {
-      driver::pointX[611 + k] = 0;
-      driver::pointY[611 + k] = 0;
-      driver::pointZ[611 + k] = order[k];
+      parts::pointX[611 + k] = 0;
+      parts::pointY[611 + k] = 0;
+      parts::pointZ[611 + k] = order[k];
     }
     DrawPointRange(611, 612, 180, MODE_STARS);
     EXPECT_EQ(PagePixel(0, 160, 100), 180 + order[0] / 4);
@@ -479,9 +480,9 @@ TEST_F(GreetingsTest, DotsProjectTowardTheEyeAndShadeByTheFloorOfDepthOverFour) 
   for (const Case& c : cases) {
     PrepareDots(0);
     pointScale = c.scale;
-    driver::pointX[700] = c.x;
-    driver::pointY[700] = c.y;
-    driver::pointZ[700] = c.z;
+    parts::pointX[700] = c.x;
+    parts::pointY[700] = c.y;
+    parts::pointZ[700] = c.z;
     DrawPointRange(700, 700, 180, MODE_STARS);
     EXPECT_EQ(PagePixel(0, c.sx, c.sy), c.colour) << c.x << "," << c.y << "," << c.z;
     EXPECT_EQ(CountColours(0, 1, 255), 1);
@@ -510,9 +511,9 @@ TEST_F(GreetingsTest, DotsTurnAboutYThenZThenX) {
     angleX = c.angleX;
     angleY = c.angleY;
     angleZ = c.angleZ;
-    driver::pointX[650] = c.x;
-    driver::pointY[650] = c.y;
-    driver::pointZ[650] = c.z;
+    parts::pointX[650] = c.x;
+    parts::pointY[650] = c.y;
+    parts::pointZ[650] = c.z;
     DrawPointRange(650, 650, 180, MODE_STARS);
     EXPECT_EQ(PagePixel(0, c.sx, c.sy), c.colour)
         << "angles " << c.angleX << "," << c.angleY << "," << c.angleZ;
@@ -575,7 +576,7 @@ TEST_F(GreetingsTest, QuickDotTurnIsSureOfNearlyAllOfThePartsDots) {
     for (int i = 0; i <= STARS_LAST; ++i) {
       DotPixel p{};
       ++tried;
-      if (ProjectDotQuickly(driver::pointX[i], driver::pointY[i], driver::pointZ[i], turn, p)) {
+      if (ProjectDotQuickly(parts::pointX[i], parts::pointY[i], parts::pointZ[i], turn, p)) {
         ++sure;
       }
     }
@@ -587,9 +588,9 @@ TEST_F(GreetingsTest, DotsOffThePageAreNeverDrawn) {
   const int16_t places[][2] = {{-161, 0}, {160, 0}, {0, -101}, {0, 100}, {400, 400}};
   for (const auto& place : places) {
     PrepareDots(0);
-    driver::pointX[5] = place[0];
-    driver::pointY[5] = place[1];
-    driver::pointZ[5] = 0;
+    parts::pointX[5] = place[0];
+    parts::pointY[5] = place[1];
+    parts::pointZ[5] = 0;
     DrawPointRange(5, 5, 180, MODE_STARS);
     // Nothing on the page, nothing on the other page either.
     EXPECT_EQ(CountColours(0, 1, 255), 0) << place[0] << "," << place[1];
@@ -597,9 +598,9 @@ TEST_F(GreetingsTest, DotsOffThePageAreNeverDrawn) {
   }
   // The same dot one pixel inside lands on the edge.
   PrepareDots(0);
-  driver::pointX[5] = 159;
-  driver::pointY[5] = 99;
-  driver::pointZ[5] = 0;
+  parts::pointX[5] = 159;
+  parts::pointY[5] = 99;
+  parts::pointZ[5] = 0;
   DrawPointRange(5, 5, 180, MODE_STARS);
   EXPECT_EQ(PagePixel(0, 319, 199), 180);
 }
@@ -608,7 +609,7 @@ TEST_F(GreetingsTest, DotsGoToTheDrawPageWhateverTheActivePage) {
   PrepareDots(0);
   drawPage = 1;
   modex::SetActivePage(1);
-  driver::pointX[0] = driver::pointY[0] = driver::pointZ[0] = 0;
+  parts::pointX[0] = parts::pointY[0] = parts::pointZ[0] = 0;
   DrawPointRange(0, 0, 180, MODE_STARS);
   EXPECT_EQ(PagePixel(1, 160, 100), 180);
   EXPECT_EQ(PagePixel(0, 160, 100), 0);
@@ -625,11 +626,11 @@ TEST_F(GreetingsTest, TheFirstStarBelongsToTheTitleWordsCall) {
     Start({});
     SetUpGreetings();
     for (int i = 0; i <= STARS_LAST; ++i) {
-      driver::pointX[i] = 3000;
-      driver::pointY[i] = 3000;
-      driver::pointZ[i] = 0;
+      parts::pointX[i] = 3000;
+      parts::pointY[i] = 3000;
+      parts::pointZ[i] = 0;
     }
-    driver::pointX[c.dot] = driver::pointY[c.dot] = driver::pointZ[c.dot] = 0;
+    parts::pointX[c.dot] = parts::pointY[c.dot] = parts::pointZ[c.dot] = 0;
     RunFrame();  // frame 1: no letter yet, the cube far to the left
     EXPECT_EQ(PagePixel(DrawnPage(), 160, 100), c.centreColour) << "dot " << c.dot;
   }

@@ -130,8 +130,8 @@ TEST_F(DotTurnTest, FarDotsAndDotsBehindTheEyeAreLeftToTheExactTurn) {
 TEST_F(MorphingDotsTest, ADotOnTheEyesPlaneEndsTheProgramWithError200) {
   SetUpScene();
   angleX = angleY = angleZ = 0;
-  driver::pointX[0] = driver::pointY[0] = 0, driver::pointZ[0] = 121;
-  driver::targetX[0] = driver::targetY[0] = 0, driver::targetZ[0] = 0;
+  parts::pointX[0] = parts::pointY[0] = 0, parts::pointZ[0] = 121;
+  parts::targetX[0] = parts::targetY[0] = 0, parts::targetZ[0] = 0;
   try {
     DrawDotRange(0, 0, 70);
     FAIL() << "no error";

@@ -13,12 +13,12 @@
 namespace morphing_dots_test {
 namespace {
 
-using driver::pointX;
-using driver::pointY;
-using driver::pointZ;
-using driver::targetX;
-using driver::targetY;
-using driver::targetZ;
+using parts::pointX;
+using parts::pointY;
+using parts::pointZ;
+using parts::targetX;
+using parts::targetY;
+using parts::targetZ;
 
 constexpr int16_t UNTOUCHED = 12345;  // no shape writes this value
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "morphing_dots_test_support.h"
+#include "parts/frame_loop.h"
 
 namespace morphing_dots_test {
 namespace {
@@ -22,7 +23,7 @@ constexpr int StageStart(int s) { return STAGE_FRAMES * (s - 1); }
 // A cheap fingerprint of the three target arrays.
 uint64_t TargetFingerprint() {
   uint64_t h = 1469598103934665603ull;
-  for (const int16_t* a : {driver::targetX, driver::targetY, driver::targetZ}) {
+  for (const int16_t* a : {parts::targetX, parts::targetY, parts::targetZ}) {
     for (int i = 0; i < DOT_COUNT; ++i) h = (h ^ static_cast<uint16_t>(a[i])) * 1099511628211ull;
   }
   return h;
@@ -58,7 +59,7 @@ TEST_F(MorphingDotsTest, StagesBeginEvery251FramesAndEachBuildsItsShapeOnce) {
     const bool builtBefore = shapeBuilt;
     const int16_t stageBefore = stage;
     ASSERT_FALSE(ended) << "the part ended before frame " << frame;
-    ended = RunFrame();
+    ended = parts::RunOneFrame(RunFrame);
     const int expectedStage = std::min(9, frame / STAGE_FRAMES + 1);
     ASSERT_EQ(stage, expectedStage) << "frame " << frame;
     if (stage != stageBefore) {
@@ -103,12 +104,12 @@ TEST_F(MorphingDotsTest, EachTitleWordClearsItsHalfExactlyOnce) {
       RunFrame();
       ++frame;
     }
-    for (const int16_t* a : {driver::pointX, driver::pointY, driver::pointZ}) {
+    for (const int16_t* a : {parts::pointX, parts::pointY, parts::pointZ}) {
       for (int i = c.first; i <= c.last; ++i) ASSERT_EQ(std::abs(a[i]), 1) << frame << " " << i;
     }
     RunFrame();
     ++frame;
-    for (const int16_t* a : {driver::pointX, driver::pointY, driver::pointZ}) {
+    for (const int16_t* a : {parts::pointX, parts::pointY, parts::pointZ}) {
       for (int i = c.first; i <= c.last; ++i) ASSERT_NE(std::abs(a[i]), 1) << frame << " " << i;
     }
   }

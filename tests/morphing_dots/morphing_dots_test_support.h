@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "driver/work_buffers.h"
 #include "modex/modex.h"
 #include "modex/vga.h"
 #include "parts/morphing_dots/morphing_dots.h"
+#include "parts/work_buffers.h"
 #include "platform/pc.h"
 #include "program_fixture.h"
 #include "toolkit3d/numbers.h"
@@ -42,8 +42,8 @@ struct DotSet {
 };
 inline DotSet Dots() {
   auto copy = [](const int16_t* a) { return std::vector<int16_t>(a, a + DOT_COUNT); };
-  return {copy(driver::pointX),  copy(driver::pointY),  copy(driver::pointZ),
-          copy(driver::targetX), copy(driver::targetY), copy(driver::targetZ)};
+  return {copy(parts::pointX),  copy(parts::pointY),  copy(parts::pointZ),
+          copy(parts::targetX), copy(parts::targetY), copy(parts::targetZ)};
 }
 
 class MorphingDotsTest : public testing_support::ProgramTest {

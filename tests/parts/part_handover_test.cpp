@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "driver/work_buffers.h"
 #include "parts/greetings/greetings.h"
 #include "parts/morphing_dots/morphing_dots.h"
+#include "parts/work_buffers.h"
 #include "platform/pc.h"
 #include "toolkit3d/numbers.h"
 
@@ -29,7 +29,7 @@ TEST(PartHandover, TheGreetingsGoOnFromTheMorphingDotsRandomStateAndDots) {
   std::string error;
   ASSERT_TRUE(pc::StartHost(options, error)) << error;
   // The toolkit's blocks and the work buffers are taken once, for the whole program.
-  static const bool ready = (toolkit::InitToolkit(), driver::AllocateWorkBuffers(), true);
+  static const bool ready = (toolkit::InitToolkit(), parts::AllocateWorkBuffers(), true);
   (void)ready;
 
   morphing_dots::RunMorphingDots();
@@ -37,7 +37,7 @@ TEST(PartHandover, TheGreetingsGoOnFromTheMorphingDotsRandomStateAndDots) {
   const uint32_t seedLeft = toolkit::randSeed;
   int16_t leftX[2001], leftY[2001], leftZ[2001];
   for (int i = 0; i <= 2000; ++i) {
-    leftX[i] = driver::pointX[i], leftY[i] = driver::pointY[i], leftZ[i] = driver::pointZ[i];
+    leftX[i] = parts::pointX[i], leftY[i] = parts::pointY[i], leftZ[i] = parts::pointZ[i];
   }
 
   greetings::SetUpGreetings();
@@ -47,12 +47,12 @@ TEST(PartHandover, TheGreetingsGoOnFromTheMorphingDotsRandomStateAndDots) {
   uint32_t seed = seedLeft;
   const int cloudX = NextRandom(seed, 100) - 50, cloudY = NextRandom(seed, 100) - 50,
             cloudZ = NextRandom(seed, 100) - 50;
-  EXPECT_EQ(driver::pointX[0], cloudX);
-  EXPECT_EQ(driver::pointY[0], cloudY);
-  EXPECT_EQ(driver::pointZ[0], cloudZ);
+  EXPECT_EQ(parts::pointX[0], cloudX);
+  EXPECT_EQ(parts::pointY[0], cloudY);
+  EXPECT_EQ(parts::pointZ[0], cloudZ);
   for (int k = 3; k < 3 * 201; ++k) NextRandom(seed, 100);
   const int starX = NextRandom(seed, 200) - 100;
-  EXPECT_EQ(driver::pointX[greetings::STARS_FIRST], starX);
+  EXPECT_EQ(parts::pointX[greetings::STARS_FIRST], starX);
 
   // Past the greetings' own dots (the title word, one dot per lit cell of its mask from 402 on,
   // then the zeros up to 600) and before the stars, the buffers still hold the morphing dots'
@@ -64,14 +64,14 @@ TEST(PartHandover, TheGreetingsGoOnFromTheMorphingDotsRandomStateAndDots) {
   const int firstLeft = std::max(greetings::WORD_LAST, greetings::WORD_FIRST + lit) + 1;
   ASSERT_LT(firstLeft, greetings::STARS_FIRST);
   for (int i = firstLeft; i < greetings::STARS_FIRST; ++i) {
-    EXPECT_EQ(driver::pointX[i], leftX[i]) << i;
-    EXPECT_EQ(driver::pointY[i], leftY[i]) << i;
-    EXPECT_EQ(driver::pointZ[i], leftZ[i]) << i;
+    EXPECT_EQ(parts::pointX[i], leftX[i]) << i;
+    EXPECT_EQ(parts::pointY[i], leftY[i]) << i;
+    EXPECT_EQ(parts::pointZ[i], leftZ[i]) << i;
     EXPECT_LE(std::abs(leftX[i]) + std::abs(leftY[i]) + std::abs(leftZ[i]), 3) << i;
   }
   // Beyond the star field the greetings write nothing: the dots' picture of the last stage stays.
   for (int i = greetings::STARS_LAST + 1; i <= 2000; ++i) {
-    ASSERT_EQ(driver::pointX[i], leftX[i]) << i;
+    ASSERT_EQ(parts::pointX[i], leftX[i]) << i;
   }
   pc::StopHost(0);
 }

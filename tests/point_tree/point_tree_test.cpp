@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "driver/work_buffers.h"
 #include "modex/modex.h"
 #include "modex/vga.h"
+#include "parts/frame_loop.h"
+#include "parts/work_buffers.h"
 #include "platform/pc.h"
 #include "program_fixture.h"
 #include "toolkit3d/numbers.h"
@@ -100,7 +101,7 @@ TEST_F(PointTreeTest, EscHeldFromTheStartEndsAfterFrame1HavingShownOnlyTheBlankP
   Start(options);
   SetUpScene();
   modex::ResetFlipStats();
-  const bool ended = RunFrame();
+  const bool ended = parts::RunOneFrame(RunFrame);
   EXPECT_TRUE(ended);
   EXPECT_EQ(modex::FlipCount(), 1u);
   EXPECT_EQ(scrollCounter, 1);
@@ -309,8 +310,8 @@ TEST_F(PointTreeTest, TheWalkHas1547PointsAndTheTreeUses386Steps) {
 TEST_F(PointTreeTest, TheTrunkRunsStraightAlongNegativeYFor61Steps) {
   SetUpScene();
   for (int k = 0; k < 61; ++k) {
-    EXPECT_EQ(driver::intBufferA[k], 0) << k;
-    EXPECT_EQ(driver::intBufferB[k], -(k + 1)) << k;
+    EXPECT_EQ(parts::intBufferA[k], 0) << k;
+    EXPECT_EQ(parts::intBufferB[k], -(k + 1)) << k;
   }
   // With a single branch allowed, the walk ends at the trunk's first fork: just those 61 points.
   maxBranches = 1;
@@ -333,14 +334,14 @@ TEST_F(PointTreeTest, AtTheFirstForkTheTrunkTurnsAndANewBranchLeavesAtTheSpread)
   // One step from (0, -61): the trunk to (0.17, -61.98), the branch to (0.87, -61.5000005).
   const int16_t expect[][2] = {{0, -62}, {1, -62}};
   for (int k = 0; k < 2; ++k) {
-    EXPECT_EQ(driver::intBufferA[61 + k], expect[k][0]) << k;
-    EXPECT_EQ(driver::intBufferB[61 + k], expect[k][1]) << k;
+    EXPECT_EQ(parts::intBufferA[61 + k], expect[k][0]) << k;
+    EXPECT_EQ(parts::intBufferB[61 + k], expect[k][1]) << k;
   }
   // After 41 steps: the trunk at (7.12, -101.38), the branch at (35.51, -81.50002).
-  EXPECT_EQ(driver::intBufferA[141], 7);
-  EXPECT_EQ(driver::intBufferB[141], -101);
-  EXPECT_EQ(driver::intBufferA[142], 36);
-  EXPECT_EQ(driver::intBufferB[142], -82);
+  EXPECT_EQ(parts::intBufferA[141], 7);
+  EXPECT_EQ(parts::intBufferB[141], -101);
+  EXPECT_EQ(parts::intBufferA[142], 36);
+  EXPECT_EQ(parts::intBufferB[142], -82);
   // Both forked in that last pass: 26-step segments, each turned by another 10 degrees.
   const BranchRecord trunk = LoadBranch(0), branch = LoadBranch(1);
   EXPECT_EQ(trunk.heading, 110);
@@ -356,8 +357,8 @@ TEST_F(PointTreeTest, BranchRecordsArePacked22ByteRecordsInTheSharedBuffer) {
   StoreBranch(2, b);
   int16_t heading = 0;
   double y = 0;
-  std::memcpy(&heading, driver::recordBuffer + 2 * 22 + 4, 2);
-  std::memcpy(&y, driver::recordBuffer + 2 * 22 + 14, 8);
+  std::memcpy(&heading, parts::recordBuffer + 2 * 22 + 4, 2);
+  std::memcpy(&y, parts::recordBuffer + 2 * 22 + 14, 8);
   EXPECT_EQ(heading, 140);
   EXPECT_EQ(y, -2.5);
   const BranchRecord back = LoadBranch(2);
@@ -369,20 +370,20 @@ TEST_F(PointTreeTest, BranchRecordsArePacked22ByteRecordsInTheSharedBuffer) {
 TEST_F(PointTreeTest, BuildTreePointsWritesIndices0To1547AsFourTurnedCopies) {
   SetUpScene();
   constexpr int16_t UNTOUCHED = -32000;
-  std::fill(driver::pointX, driver::pointX + driver::POINT_COUNT, UNTOUCHED);
-  std::fill(driver::pointY, driver::pointY + driver::POINT_COUNT, UNTOUCHED);
-  std::fill(driver::pointZ, driver::pointZ + driver::POINT_COUNT, UNTOUCHED);
+  std::fill(parts::pointX, parts::pointX + parts::POINT_COUNT, UNTOUCHED);
+  std::fill(parts::pointY, parts::pointY + parts::POINT_COUNT, UNTOUCHED);
+  std::fill(parts::pointZ, parts::pointZ + parts::POINT_COUNT, UNTOUCHED);
   BuildTreePoints();
-  for (int i = 0; i < driver::POINT_COUNT; ++i) {
+  for (int i = 0; i < parts::POINT_COUNT; ++i) {
     const bool written = i <= 1547;
-    ASSERT_EQ(driver::pointX[i] != UNTOUCHED, written) << i;
-    ASSERT_EQ(driver::pointY[i] != UNTOUCHED, written) << i;
-    ASSERT_EQ(driver::pointZ[i] != UNTOUCHED, written) << i;
+    ASSERT_EQ(parts::pointX[i] != UNTOUCHED, written) << i;
+    ASSERT_EQ(parts::pointY[i] != UNTOUCHED, written) << i;
+    ASSERT_EQ(parts::pointZ[i] != UNTOUCHED, written) << i;
   }
   for (int i = 0; i <= 386; ++i) {
-    const int16_t* x = driver::pointX + 4 * i;
-    const int16_t* y = driver::pointY + 4 * i;
-    const int16_t* z = driver::pointZ + 4 * i;
+    const int16_t* x = parts::pointX + 4 * i;
+    const int16_t* y = parts::pointY + 4 * i;
+    const int16_t* z = parts::pointZ + 4 * i;
     const int16_t a = x[0], c = z[0];
     // Copy 0 (a, y, c), 1 (c, y, a), 2 (-a, y, c), 3 (c, y, -a), all at the walk's height.
     ASSERT_EQ(x[1], c);
@@ -391,17 +392,17 @@ TEST_F(PointTreeTest, BuildTreePointsWritesIndices0To1547AsFourTurnedCopies) {
     ASSERT_EQ(z[2], c);
     ASSERT_EQ(x[3], c);
     ASSERT_EQ(z[3], -a);
-    for (int k = 0; k < 4; ++k) ASSERT_EQ(y[k], driver::intBufferB[i]);
+    for (int k = 0; k < 4; ++k) ASSERT_EQ(y[k], parts::intBufferB[i]);
     // The wobble lies within the radius 386 / 50 - i / 50.
     const double r = (386 - i) / 50.0;
-    ASSERT_LE(std::abs(a - driver::intBufferA[i]), r + 1e-9) << i;
+    ASSERT_LE(std::abs(a - parts::intBufferA[i]), r + 1e-9) << i;
     ASSERT_LE(std::abs(c), r + 1e-9) << i;
   }
   // Step 0: sin 0 = 0, cos 0 = 1: a = 0, c = Trunc(7.72) = 7. The last step has no wobble.
-  EXPECT_EQ(driver::pointX[0], 0);
-  EXPECT_EQ(driver::pointZ[0], 7);
-  EXPECT_EQ(driver::pointX[4 * 386], driver::intBufferA[386]);
-  EXPECT_EQ(driver::pointZ[4 * 386], 0);
+  EXPECT_EQ(parts::pointX[0], 0);
+  EXPECT_EQ(parts::pointZ[0], 7);
+  EXPECT_EQ(parts::pointX[4 * 386], parts::intBufferA[386]);
+  EXPECT_EQ(parts::pointZ[4 * 386], 0);
 }
 
 TEST_F(PointTreeTest, TheTreeGainsThreePointsAFrameAndIsCompleteFromFrame515) {
@@ -435,9 +436,9 @@ TEST_F(PointTreeTest, PointColourIsTheBasePlusDepthShiftedRightByTwo) {
       {-5, 40, 38}, {144, 4, 40}, {-144, 40, 4}, {-4, 0, 255}, {-8, 256 + 7, 5},
   };
   for (const Case& c : cases) {
-    driver::pointX[0] = 0;
-    driver::pointY[0] = 0;
-    driver::pointZ[0] = c.z;
+    parts::pointX[0] = 0;
+    parts::pointY[0] = 0;
+    parts::pointZ[0] = c.z;
     modex::ClearPage(0);
     DrawPointTree(0, 0, c.base);
     EXPECT_EQ(PagePixel(0, 100, 50), c.colour) << "d " << c.z << " base " << c.base;
@@ -454,9 +455,9 @@ TEST_F(PointTreeTest, PointsProjectInPerspectiveAroundTheTreeOrigin) {
   const int16_t pts[][3] = {{10, 0, 0}, {0, -20, 0}, {0, -20, 110}, {-30, 0, -110}};
   const int expect[][2] = {{170, 100}, {160, 80}, {160, 60}, {160 - 30 * 220 / 330, 100}};
   for (int i = 0; i < 4; ++i) {
-    driver::pointX[i] = pts[i][0];
-    driver::pointY[i] = pts[i][1];
-    driver::pointZ[i] = pts[i][2];
+    parts::pointX[i] = pts[i][0];
+    parts::pointY[i] = pts[i][1];
+    parts::pointZ[i] = pts[i][2];
   }
   DrawPointTree(0, 3, 40);
   for (const auto& e : expect) EXPECT_NE(PagePixel(0, e[0], e[1]), 0) << e[0] << ", " << e[1];
@@ -491,9 +492,9 @@ TEST_F(PointTreeTest, QuarterTurnsMoveTheTreePointsAsTheirAxesSay) {
     swayAngle = c.sway;
     tiltAngle = c.tilt;
     for (int k = 0; k < 2; ++k) {
-      driver::pointX[k] = c.points[k].x;
-      driver::pointY[k] = c.points[k].y;
-      driver::pointZ[k] = c.points[k].z;
+      parts::pointX[k] = c.points[k].x;
+      parts::pointY[k] = c.points[k].y;
+      parts::pointZ[k] = c.points[k].z;
     }
     DrawPointTree(0, 1, TREE_COLOUR_BASE);
     for (const Point& p : c.points) {
@@ -513,15 +514,15 @@ TEST_F(PointTreeTest, ARangeIsDrawnAsItsPointsOneAfterAnotherInIndexOrder) {
   treeOriginY = 60;
   constexpr int COUNT = 300;
   for (int i = 0; i < COUNT; ++i) {
-    driver::pointX[i] = 0;
-    driver::pointY[i] = 0;
-    driver::pointZ[i] = static_cast<int16_t>(4 * ((i * 37) % 31) - 60);
+    parts::pointX[i] = 0;
+    parts::pointY[i] = 0;
+    parts::pointZ[i] = static_cast<int16_t>(4 * ((i * 37) % 31) - 60);
   }
   const int16_t ranges[][2] = {{0, 0}, {0, 62}, {0, 63}, {0, 64}, {5, 130}, {63, 64}, {100, 299}};
   for (const auto& range : ranges) {
     modex::ClearPage(0);
     DrawPointTree(range[0], range[1], 100);
-    EXPECT_EQ(PagePixel(0, 50, 60), 100 + (driver::pointZ[range[1]] >> 2))
+    EXPECT_EQ(PagePixel(0, 50, 60), 100 + (parts::pointZ[range[1]] >> 2))
         << range[0] << ".." << range[1];
   }
   // An empty range draws nothing.
@@ -574,8 +575,8 @@ TEST_F(PointTreeTest, PixelsOffThePageAreDroppedNotWrapped) {
   zoom = 1.0;
   treeOriginX = 315;
   treeOriginY = 0;
-  driver::pointX[0] = 10;
-  driver::pointY[0] = driver::pointZ[0] = 0;
+  parts::pointX[0] = 10;
+  parts::pointY[0] = parts::pointZ[0] = 0;
   const std::vector<uint8_t> cleared = Snapshot();
   DrawPointTree(0, 0, 40);
   EXPECT_TRUE(Snapshot() == cleared);

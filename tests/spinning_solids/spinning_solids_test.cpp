@@ -13,6 +13,7 @@
 
 #include "modex/modex.h"
 #include "modex/vga.h"
+#include "parts/frame_loop.h"
 #include "platform/pc.h"
 #include "program_fixture.h"
 #include "toolkit3d/numbers.h"
@@ -61,7 +62,7 @@ class SpinningSolidsTest : public testing_support::ProgramTest {
     while (static_cast<int>(frames.size()) < limit) {
       each(static_cast<int>(frames.size()) + 1);
       Frame f{scene, Elapsed(), 0, 0, 0};
-      const bool done = RunFrame();
+      const bool done = parts::RunOneFrame(RunFrame);
       f.scene = scene;
       f.centreY = centreY;
       f.elapsedAfter = Elapsed();

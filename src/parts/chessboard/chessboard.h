@@ -25,8 +25,8 @@ namespace chessboard {
 // mode.
 void RunChessboard();
 
-// The two halves of RunChessboard: the set-up, and one pass of the frame loop. RunFrame returns
-// true when the loop is to be left after this frame.
+// The two halves of RunChessboard: the set-up, and one frame for the frame loop
+// (parts::RunFrames). RunFrame returns true when the timeline has ended with this frame.
 void SetUpScene();
 bool RunFrame();
 

@@ -2,6 +2,7 @@
 // its fixed order of steps, the inset window and the end on the BIOS clock or ESC.
 #include "modex/modex.h"
 #include "parts/chessboard/chessboard.h"
+#include "parts/frame_loop.h"
 #include "platform/pc.h"
 
 namespace chessboard {
@@ -111,13 +112,12 @@ bool RunFrame() {
 
   modex::SetActivePage(partActivePage);
 
-  return pc::InPort(pc::PORT_KEYBOARD_DATA) == pc::SCAN_ESC || ElapsedTicks() >= PART_TICKS;
+  return ElapsedTicks() >= PART_TICKS;
 }
 
 void RunChessboard() {
   SetUpScene();
-  while (!RunFrame()) {
-  }
+  parts::RunFrames(RunFrame);
 }
 
 }  // namespace chessboard

@@ -2,6 +2,7 @@
 
 #include "modex/modex.h"
 #include "modex/vga.h"
+#include "parts/frame_loop.h"
 #include "platform/pc.h"
 
 extern const unsigned char asset_closing_picture_bin[];
@@ -79,13 +80,12 @@ bool RunFrame() {
 
   drawPage = static_cast<int16_t>(1 - drawPage);
   modex::SetActivePage(drawPage);
-  return pc::InPort(pc::PORT_KEYBOARD_DATA) == pc::SCAN_ESC;
+  return false;  // only ESC ends the part
 }
 
 void RunClosingPicture() {
   SetUpPicture();
-  while (!RunFrame()) {
-  }
+  parts::RunFrames(RunFrame);
   vga::BiosSetMode(0x03);
 }
 

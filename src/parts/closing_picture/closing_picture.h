@@ -39,8 +39,8 @@ extern toolkit::Renderer cubes;
 
 void RunClosingPicture();
 
-// The halves of RunClosingPicture, for tests: the set-up, and one pass of the frame loop, which
-// returns true when ESC ends the loop.
+// The halves of RunClosingPicture: the set-up, and one frame for the frame loop
+// (parts::RunFrames). The part has no timeline: only ESC ends it, so RunFrame returns false.
 void SetUpPicture();
 bool RunFrame();
 

@@ -3,9 +3,9 @@
 // same three swinging angles. Each box face lights its own palette entry in the cube's colour
 // mode just before it is filled. A cube's size slides every frame it is drawn, down from 200 or
 // up from 0, until it reaches its target.
-#include "driver/work_buffers.h"
 #include "modex/modex.h"
 #include "parts/cube_letters/cube_letters.h"
+#include "parts/work_buffers.h"
 #include "toolkit3d/letters.h"
 
 namespace cube_letters {
@@ -77,8 +77,8 @@ void SetUpLetterCubeRenderer() {
   r.lightZ = LIGHT_Z;
   r.lightLength = LIGHT_LENGTH;
   // The faces go through FillPolygon with the shared point list and edge buffer.
-  r.polygonPoints = reinterpret_cast<toolkit::PolygonPoint*>(driver::polygonPoints);
-  r.polygonEdges = reinterpret_cast<toolkit::EdgeEntry*>(driver::polygonEdges);
+  r.polygonPoints = reinterpret_cast<toolkit::PolygonPoint*>(parts::polygonPoints);
+  r.polygonEdges = reinterpret_cast<toolkit::EdgeEntry*>(parts::polygonEdges);
 }
 
 void DrawSpinningBox(int16_t faceBase, int16_t mode, Extended angleX, Extended angleY,

@@ -2,6 +2,7 @@
 // timeline by the BIOS tick counter that lets one more letter cube join every 20 ticks.
 #include "modex/modex.h"
 #include "parts/cube_letters/cube_letters.h"
+#include "parts/frame_loop.h"
 #include "platform/pc.h"
 
 namespace cube_letters {
@@ -71,14 +72,12 @@ bool RunFrame() {
   drawPage = static_cast<int16_t>(1 - drawPage);
   modex::SetActivePage(drawPage);
 
-  if (pc::InPort(pc::PORT_KEYBOARD_DATA) == pc::SCAN_ESC) return true;
   return ElapsedTicks() >= PART_TICKS;
 }
 
 void RunCubeLetters() {
   SetUpScene();
-  while (!RunFrame()) {
-  }
+  parts::RunFrames(RunFrame);
 }
 
 }  // namespace cube_letters

@@ -1,9 +1,9 @@
 // The texture strip along the right edge: a fixed plasma-like bitmap made once at set-up, whose
 // palette entries 106..250 ripple every frame (so the strip moves without any pixel work beyond
 // one bitmap copy), and whose left edge is cut into a wave that travels with the scene time.
-#include "driver/work_buffers.h"
 #include "modex/modex.h"
 #include "parts/cube_letters/cube_letters.h"
+#include "parts/work_buffers.h"
 
 namespace cube_letters {
 
@@ -56,7 +56,7 @@ void BuildTexture() {
     for (int a = pass.aFirst; a <= pass.aLast; ++a) {
       for (int b = pass.bFirst; b <= pass.bLast; ++b) {
         // The passes make more values than the bitmap holds; the rest are dropped.
-        if (k < TEXTURE_BYTES) driver::bitmapBuffer[k] = static_cast<uint8_t>(TextureValue(a, b));
+        if (k < TEXTURE_BYTES) parts::bitmapBuffer[k] = static_cast<uint8_t>(TextureValue(a, b));
         k += pass.stride;
       }
     }
@@ -77,7 +77,7 @@ void RippleStripPalette() {
 
 void DrawStrip() {
   // No texture value is 0, so every pixel of the strip is drawn.
-  modex::DrawBitmapTransparent(driver::bitmapBuffer, STRIP_X, 0, TEXTURE_WIDTH, TEXTURE_HEIGHT);
+  modex::DrawBitmapTransparent(parts::bitmapBuffer, STRIP_X, 0, TEXTURE_WIDTH, TEXTURE_HEIGHT);
 
   edgePhase = static_cast<int16_t>(Trunc(EDGE_PHASE_AMPLITUDE * Sin(sceneTime)));
   for (int16_t y = 0; y < TEXTURE_HEIGHT; ++y) {

@@ -3,8 +3,8 @@
 // the diagonals, normal, length and shade are held as doubles, and each visible face f is
 // filled in colour 200 + f as two three-cornered polygons through the work buffers. Opposite
 // faces share a cloud: 0 and 5 (x = -1, +1), 1 and 3 (y), 2 and 4 (z).
-#include "driver/work_buffers.h"
 #include "parts/greetings/greetings.h"
+#include "parts/work_buffers.h"
 #include "toolkit3d/fillers.h"
 
 namespace greetings {
@@ -36,8 +36,8 @@ void ResetWindowCube() {
   windowCube.lightLength = LIGHT_LENGTH;
   windowCube.viewDistance = CUBE_VIEW_DISTANCE;
   windowCube.colourBase = CUBE_COLOUR_BASE;
-  windowCube.polygonPoints = reinterpret_cast<toolkit::PolygonPoint*>(driver::polygonPoints);
-  windowCube.polygonEdges = reinterpret_cast<toolkit::EdgeEntry*>(driver::polygonEdges);
+  windowCube.polygonPoints = reinterpret_cast<toolkit::PolygonPoint*>(parts::polygonPoints);
+  windowCube.polygonEdges = reinterpret_cast<toolkit::EdgeEntry*>(parts::polygonEdges);
 }
 
 void DrawWindowCube(toolkit::Extended ax, toolkit::Extended ay, toolkit::Extended az,

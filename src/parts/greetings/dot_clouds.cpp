@@ -5,20 +5,20 @@
 // own pair of opposite faces, as through windows; the stars show only where the page is empty.
 #include <cmath>
 
-#include "driver/work_buffers.h"
 #include "modex/modex.h"
 #include "modex/vga.h"
 #include "parts/draw_text.h"
 #include "parts/greetings/greetings.h"
+#include "parts/work_buffers.h"
 #include "toolkit3d/fillers.h"
 #include "toolkit3d/nearest_whole.h"
 #include "toolkit3d/numbers.h"
 
 namespace greetings {
 
-using driver::pointX;
-using driver::pointY;
-using driver::pointZ;
+using parts::pointX;
+using parts::pointY;
+using parts::pointZ;
 using toolkit::Extended;
 using toolkit::NearestWhole;
 using toolkit::Round;

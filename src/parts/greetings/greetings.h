@@ -23,8 +23,8 @@ namespace greetings {
 // part's mode.
 void RunGreetings();
 
-// The two halves of RunGreetings: the set-up, and one pass of the frame loop. RunFrame returns
-// true when the loop is to be left after this frame.
+// The two halves of RunGreetings: the set-up, and one frame for the frame loop
+// (parts::RunFrames). RunFrame returns true when the timeline has ended with this frame.
 void SetUpGreetings();
 bool RunFrame();
 

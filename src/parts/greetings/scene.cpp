@@ -2,6 +2,7 @@
 // (pyramid, stars, cube and clouds, the greetings line), the timeline of the cube's drift and
 // the phase change, and the end after 1750 frames or on ESC.
 #include "modex/modex.h"
+#include "parts/frame_loop.h"
 #include "parts/greetings/greetings.h"
 #include "platform/pc.h"
 #include "toolkit3d/letters.h"
@@ -175,14 +176,12 @@ bool RunFrame() {
   drawPage = static_cast<int16_t>(1 - drawPage);
   modex::SetActivePage(drawPage);
 
-  if (pc::InPort(pc::PORT_KEYBOARD_DATA) == pc::SCAN_ESC) return true;
   return scrollPos >= SCROLL_END;
 }
 
 void RunGreetings() {
   SetUpGreetings();
-  while (!RunFrame()) {
-  }
+  parts::RunFrames(RunFrame);
 }
 
 }  // namespace greetings

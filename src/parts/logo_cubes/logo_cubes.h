@@ -21,8 +21,8 @@ namespace logo_cubes {
 // Set-up, then frames until the timeline ends or ESC is seen. Leaves the VGA in the part's mode.
 void RunLogoCubes();
 
-// The two halves of RunLogoCubes: the set-up, and one pass of the frame loop. RunFrame returns
-// true when the loop is to be left after this frame.
+// The two halves of RunLogoCubes: the set-up, and one frame for the frame loop
+// (parts::RunFrames). RunFrame returns true when the timeline has ended with this frame.
 void SetUpScene();
 bool RunFrame();
 

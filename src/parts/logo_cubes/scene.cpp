@@ -1,6 +1,7 @@
 // The scene of the first visual part: set-up, the frame loop with its fixed order of steps, the
 // timeline, the cube orbits with their front/behind switching, the coloured lights and the end.
 #include "modex/modex.h"
+#include "parts/frame_loop.h"
 #include "parts/logo_cubes/logo_cubes.h"
 #include "parts/music_link.h"
 #include "platform/pc.h"
@@ -257,14 +258,12 @@ bool RunFrame() {
     partEnded = true;
   }
 
-  if (pc::InPort(pc::PORT_KEYBOARD_DATA) == pc::SCAN_ESC) return true;
   return musicPlays ? songPosition == END_SONG_POSITION : partEnded;
 }
 
 void RunLogoCubes() {
   SetUpScene();
-  while (!RunFrame()) {
-  }
+  parts::RunFrames(RunFrame);
 }
 
 }  // namespace logo_cubes

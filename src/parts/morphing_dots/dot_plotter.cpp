@@ -6,22 +6,22 @@
 // sure of it, projected and written. The pictures are those of the extended arithmetic.
 #include <algorithm>
 
-#include "driver/work_buffers.h"
 #include "modex/vga.h"
 #include "parts/morphing_dots/dot_turn.h"
 #include "parts/morphing_dots/morphing_dots.h"
+#include "parts/work_buffers.h"
 #include "platform/pc.h"
 
 namespace morphing_dots {
 
 namespace {
 
-using driver::pointX;
-using driver::pointY;
-using driver::pointZ;
-using driver::targetX;
-using driver::targetY;
-using driver::targetZ;
+using parts::pointX;
+using parts::pointY;
+using parts::pointZ;
+using parts::targetX;
+using parts::targetY;
+using parts::targetZ;
 using toolkit::CosTable;
 using toolkit::Extended;
 using toolkit::Round;

@@ -26,8 +26,8 @@ namespace morphing_dots {
 // Set-up, then frames until the timeline ends or ESC is seen. Leaves the VGA in the part's mode.
 void RunMorphingDots();
 
-// The two halves of RunMorphingDots: the set-up, and one pass of the frame loop. RunFrame
-// returns true when the loop is to be left after this frame.
+// The two halves of RunMorphingDots: the set-up, and one frame for the frame loop
+// (parts::RunFrames). RunFrame returns true when the timeline has ended with this frame.
 void SetUpScene();
 bool RunFrame();
 

@@ -3,8 +3,8 @@
 // nine stages with their shape builds and placements, the letter scroller and the end.
 #include "modex/modex.h"
 #include "parts/draw_text.h"
+#include "parts/frame_loop.h"
 #include "parts/morphing_dots/morphing_dots.h"
-#include "platform/pc.h"
 #include "toolkit3d/letters.h"
 
 namespace morphing_dots {
@@ -203,14 +203,12 @@ bool RunFrame() {
   drawPage = static_cast<int16_t>(1 - drawPage);
   modex::SetActivePage(drawPage);
 
-  if (pc::InPort(pc::PORT_KEYBOARD_DATA) == pc::SCAN_ESC) return true;
   return stageTime > LAST_STAGE_END;
 }
 
 void RunMorphingDots() {
   SetUpScene();
-  while (!RunFrame()) {
-  }
+  parts::RunFrames(RunFrame);
 }
 
 }  // namespace morphing_dots

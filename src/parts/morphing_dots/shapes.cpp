@@ -1,19 +1,19 @@
 // The eleven dot shapes: new targets for a range of dots, from a formula of the dot index, from
 // rings of dots, or from the title mask extruded in three layers. The dots then flow to them one
 // unit per axis per frame (DrawDotRange).
-#include "driver/work_buffers.h"
 #include "parts/morphing_dots/morphing_dots.h"
+#include "parts/work_buffers.h"
 
 namespace morphing_dots {
 
 namespace {
 
-using driver::pointX;
-using driver::pointY;
-using driver::pointZ;
-using driver::targetX;
-using driver::targetY;
-using driver::targetZ;
+using parts::pointX;
+using parts::pointY;
+using parts::pointZ;
+using parts::targetX;
+using parts::targetY;
+using parts::targetZ;
 using toolkit::Cos;
 using toolkit::Extended;
 using toolkit::Random;

@@ -1,8 +1,8 @@
 // The scene of the third visual part: set-up, the grey palette, the frame loop with its fixed
 // order of steps (floor, tree, letters), the motion curves and the end after 1150 frames or ESC.
 #include "modex/modex.h"
+#include "parts/frame_loop.h"
 #include "parts/point_tree/point_tree.h"
-#include "platform/pc.h"
 
 namespace point_tree {
 
@@ -110,14 +110,12 @@ bool RunFrame() {
   drawPage = static_cast<int16_t>(1 - drawPage);
   modex::SetActivePage(drawPage);
 
-  if (pc::InPort(pc::PORT_KEYBOARD_DATA) == pc::SCAN_ESC) return true;
   return scrollCounter >= FRAME_COUNT;
 }
 
 void RunPointTree() {
   SetUpScene();
-  while (!RunFrame()) {
-  }
+  parts::RunFrames(RunFrame);
 }
 
 }  // namespace point_tree

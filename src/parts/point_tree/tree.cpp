@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "driver/work_buffers.h"
 #include "modex/vga.h"
 #include "parts/point_tree/point_tree.h"
+#include "parts/work_buffers.h"
 
 namespace point_tree {
 
@@ -45,7 +45,7 @@ inline void PlotPixel(int16_t x, int16_t y, int16_t colour) {
                    static_cast<uint8_t>(colour & 0xFF));
 }
 
-uint8_t* Record(int j) { return driver::recordBuffer + j * BRANCH_RECORD_BYTES; }
+uint8_t* Record(int j) { return parts::recordBuffer + j * BRANCH_RECORD_BYTES; }
 
 }  // namespace
 
@@ -99,8 +99,8 @@ void GrowTree() {
         }
       }
       StoreBranch(j, b);
-      driver::intBufferA[treePointCount] = static_cast<int16_t>(Round(b.x));
-      driver::intBufferB[treePointCount] = static_cast<int16_t>(Round(b.y));
+      parts::intBufferA[treePointCount] = static_cast<int16_t>(Round(b.x));
+      parts::intBufferB[treePointCount] = static_cast<int16_t>(Round(b.y));
       treePointCount = static_cast<int16_t>(treePointCount + 1);
     }
   }
@@ -114,15 +114,15 @@ void BuildTreePoints() {
     const Extended r = static_cast<Extended>(quarterCount) / 50 - static_cast<Extended>(i) / 50;
     const auto s = static_cast<int16_t>(Trunc(toolkit::Sin(i) * r));
     const auto c = static_cast<int16_t>(Trunc(toolkit::Cos(i) * r));
-    const auto a = static_cast<int16_t>(driver::intBufferA[i] + s);
-    const int16_t y = driver::intBufferB[i];
+    const auto a = static_cast<int16_t>(parts::intBufferA[i] + s);
+    const int16_t y = parts::intBufferB[i];
     // The walk turned by 0, 90, 180 and 270 degrees about the vertical axis.
     const int16_t copyX[4] = {a, c, static_cast<int16_t>(-a), c};
     const int16_t copyZ[4] = {c, a, c, static_cast<int16_t>(-a)};
     for (int k = 0; k < 4; ++k) {
-      driver::pointX[idx + k] = copyX[k];
-      driver::pointY[idx + k] = y;
-      driver::pointZ[idx + k] = copyZ[k];
+      parts::pointX[idx + k] = copyX[k];
+      parts::pointY[idx + k] = y;
+      parts::pointZ[idx + k] = copyZ[k];
     }
     idx += 4;
   }
@@ -142,9 +142,9 @@ void DrawPointTree(int16_t first, int16_t last, int16_t colourBase) {
   Extended w[POINT_BATCH];
   for (int start = first; start <= last; start += POINT_BATCH) {
     const int count = std::min(POINT_BATCH, last - start + 1);
-    const int16_t* px = driver::pointX + start;
-    const int16_t* py = driver::pointY + start;
-    const int16_t* pz = driver::pointZ + start;
+    const int16_t* px = parts::pointX + start;
+    const int16_t* py = parts::pointY + start;
+    const int16_t* pz = parts::pointZ + start;
     // Spin about the tree's axis, sway, then tilt with the floor; the tree's y is the floor's z.
     for (int k = 0; k < count; ++k) {
       const Extended x = px[k], zz = pz[k];

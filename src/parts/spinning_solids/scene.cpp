@@ -2,6 +2,7 @@
 // ramp on the odd rows, the rippling ramp on the even rows, the colour waves, the slides on the
 // BIOS tick counter, the scene change and the end.
 #include "modex/modex.h"
+#include "parts/frame_loop.h"
 #include "parts/spinning_solids/spinning_solids.h"
 #include "platform/pc.h"
 #include "toolkit3d/numbers.h"
@@ -210,14 +211,12 @@ bool RunFrame() {
   DrawSolid();
   modex::SetActivePage(nextPage);
 
-  if (pc::InPort(pc::PORT_KEYBOARD_DATA) == pc::SCAN_ESC) return true;
   return TicksSinceSceneStart() > PART_END_AFTER;
 }
 
 void RunSpinningSolids() {
   SetUpPart();
-  while (!RunFrame()) {
-  }
+  parts::RunFrames(RunFrame);
 }
 
 }  // namespace spinning_solids

@@ -23,9 +23,9 @@ namespace spinning_solids {
 // part's mode.
 void RunSpinningSolids();
 
-// The halves of RunSpinningSolids: the set-up with the start of scene 1, and one pass of the
-// frame loop (which starts scene 2 itself when scene 1 ends). RunFrame returns true when the part
-// is to return after this frame.
+// The halves of RunSpinningSolids: the set-up with the start of scene 1, and one frame for
+// the frame loop (parts::RunFrames; the frame starts scene 2 itself when scene 1 ends). RunFrame
+// returns true when the timeline has ended with this frame.
 void SetUpPart();
 bool RunFrame();
 

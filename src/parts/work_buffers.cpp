@@ -1,8 +1,8 @@
-#include "driver/work_buffers.h"
+#include "parts/work_buffers.h"
 
 #include "platform/pc.h"
 
-namespace driver {
+namespace parts {
 
 int16_t* intBufferA = nullptr;
 int16_t* intBufferB = nullptr;
@@ -54,4 +54,4 @@ void FreeWorkBuffers() {
   }
 }
 
-}  // namespace driver
+}  // namespace parts

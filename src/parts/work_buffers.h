@@ -1,11 +1,12 @@
-// The twelve scratch blocks that several visual parts share. Allocated once at start-up and
-// released after the end part; never cleared, so a part finds what an earlier one left.
+// The twelve scratch blocks that several visual parts share. The driver allocates them once at
+// start-up and releases them after the end part; never cleared, so a part finds what an earlier
+// one left.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-namespace driver {
+namespace parts {
 
 inline constexpr int POINT_COUNT = 2001;  // indices 0..2000
 
@@ -29,4 +30,4 @@ void AllocateWorkBuffers();
 // Releases every buffer in the same order.
 void FreeWorkBuffers();
 
-}  // namespace driver
+}  // namespace parts
