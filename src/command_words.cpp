@@ -112,8 +112,8 @@ const std::vector<Word> WORDS = {
        return std::string();
      }},
     {"crt", nullptr,
-     "A CRT look, scan-line gaps and a slight blur along the line (screenshots and "
-     "recordings stay clean)",
+     "A CRT look: the 400 scan lines with dark gaps, where the picture is at least 1000 pixels "
+     "high (screenshots and recordings stay clean)",
      kBoth,
      [](const std::string&, Settings& s) {
        s.host.crt = true;

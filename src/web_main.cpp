@@ -48,7 +48,9 @@ std::istringstream answers;
 //                ["number", "number", "number", "number", "string", "number"],
 //                [1920, 1080, 320, 200, "sharp", 0])
 //   -> {"x":240,"y":0,"width":1440,"height":1080,"prescaleX":5,"prescaleY":6,"linear":true,
-//       "integerScale":5,"crtPeriod":0,"crtRows":[],"crtTooLow":false}
+//       "integerScale":5,"crtRows":[],"crtTooLow":false}
+// crtRows (--crt, where the area has at least 2.5 rows a scan line) holds one brightness of 255
+// per row of the area, to multiply the drawn picture by.
 // An unknown scaling gives {"error":"..."}.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* demo_picture_layout(int outputWidth, int outputHeight,
                                                                 int sourceWidth, int sourceHeight,

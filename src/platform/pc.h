@@ -45,8 +45,9 @@ struct HostOptions {
   int volume = 100;   // window: the sound device's loudness in percent (not the recordings')
   bool mute = false;  // window: nothing heard (the recordings still have the sound)
   bool fullscreen = false;
-  bool crt = false;  // window: a CRT look (scan-line gaps, a slight blur along the line)
-  Scaling scaling = Scaling::kSharp;  // window and page: how the picture is scaled
+  // window: how the picture is scaled to the window or screen (platform/window_layout.h)
+  Scaling scaling = Scaling::kSharp;
+  bool crt = false;  // window: a CRT look (scan lines with gaps, where the output is tall enough)
   // Whether the headless machine has a sound card for the music layer to open (tests set false).
   bool soundCard = true;
 };

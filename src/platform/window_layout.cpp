@@ -1,15 +1,12 @@
 #include "platform/window_layout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace pc {
 
 namespace {
-
-// The brightness of a scan line's lit band and of its gap (of 255); the band is two thirds of
-// the line.
-constexpr int CRT_LIT = 255;
-constexpr int CRT_GAP = 70;
 
 // The largest 4:3 rectangle in the output, centred.
 PictureRect LargestFourByThree(int outputWidth, int outputHeight) {
@@ -77,31 +74,33 @@ PictureLayout LayoutPicture(int outputWidth, int outputHeight, int sourceWidth, 
     return layout;
   }
 
-  const bool crtLines = crt && area.height * 10 >= CRT_MIN_TENTHS_PER_LINE * CRT_SCAN_LINES;
-  layout.crtTooLow = crt && !crtLines;
-  if (crtLines) {
-    // Scan lines per source row: 2 in the 200-line modes (double-scanned), 1 in the 400-line.
-    const int linesPerRow = std::max(1, CRT_SCAN_LINES / sourceHeight);
-    const int period =
-        std::min({PrescaleFactor(area.height, sourceHeight * linesPerRow), CRT_MAX_PERIOD,
-                  MAX_PRESCALED_SIDE / (sourceHeight * linesPerRow)});
-    layout.prescaleX = PrescaleFactor(area.width, sourceWidth);
-    layout.prescaleY = period * linesPerRow;
-    layout.linear = true;
-    layout.crtPeriod = period;
-    // Each intermediate row of a line gets the mean brightness of the part of the line it covers:
-    // the top two thirds lit, the rest the gap (in thirds of a row: 3 = all lit).
-    for (int i = 0; i < period; ++i) {
-      const int litThirds = std::clamp(2 * period - 3 * i, 0, 3);
-      layout.crtRows[static_cast<std::size_t>(i)] =
-          static_cast<uint8_t>((CRT_LIT * litThirds + CRT_GAP * (3 - litThirds) + 1) / 3);
-    }
-    return layout;
-  }
-  if (scaling == Scaling::kSharp) {
+  // The scan lines lie over the sharp picture; where the area is too low for them, the picture
+  // is shown as the scaling has it.
+  layout.crtTooLow = crt && area.height * 10 < CRT_MIN_TENTHS_PER_LINE * CRT_SCAN_LINES;
+  const bool crtLines = crt && !layout.crtTooLow;
+  if (scaling == Scaling::kSharp || crtLines) {
     layout.prescaleX = PrescaleFactor(area.width, sourceWidth);
     layout.prescaleY = PrescaleFactor(area.height, sourceHeight);
     layout.linear = true;
+  }
+  if (crtLines) {
+    // Across a scan line (t from 0 to 1) the brightness follows a raised cosine, the gap's at the
+    // line's end, full in its middle: g + (1 - g) (1 - cos 2 pi t) / 2, shifted by half a row so
+    // that with a whole number of rows a line the gap is the middle of the line's last row. Each
+    // row gets its mean over the part of the lines it covers, so the pattern needs no further
+    // resampling; the smooth profile keeps lines that fall between rows (2.7 rows a line at
+    // 1080) nearly alike.
+    const double gap = CRT_GAP_BRIGHTNESS / 255.0;
+    const double linesPerRow = static_cast<double>(CRT_SCAN_LINES) / area.height;
+    const double twoPi = 2 * std::numbers::pi;
+    layout.crtRows.resize(static_cast<std::size_t>(area.height));
+    for (int y = 0; y < area.height; ++y) {
+      const double t0 = (y + 0.5) * linesPerRow, t1 = (y + 1.5) * linesPerRow;
+      const double meanCos = (std::sin(twoPi * t1) - std::sin(twoPi * t0)) / (twoPi * linesPerRow);
+      const double brightness = gap + (1 - gap) * (1 - meanCos) / 2;
+      layout.crtRows[static_cast<std::size_t>(y)] =
+          static_cast<uint8_t>(std::clamp(std::lround(255 * brightness), 0L, 255L));
+    }
   }
   return layout;
 }
@@ -114,16 +113,15 @@ std::string PictureLayoutJson(const PictureLayout& layout) {
     return std::string("\"") + name + "\":" + (value ? "true" : "false");
   };
   std::string rows;
-  for (int i = 0; i < layout.crtPeriod; ++i) {
+  for (std::size_t i = 0; i < layout.crtRows.size(); ++i) {
     if (i > 0) rows += ",";
-    rows += std::to_string(layout.crtRows[static_cast<std::size_t>(i)]);
+    rows += std::to_string(layout.crtRows[i]);
   }
   return "{" + number("x", layout.area.x) + "," + number("y", layout.area.y) + "," +
          number("width", layout.area.width) + "," + number("height", layout.area.height) + "," +
          number("prescaleX", layout.prescaleX) + "," + number("prescaleY", layout.prescaleY) + "," +
-         flag("linear", layout.linear) + "," + number("integerScale", layout.integerScale) + "," +
-         number("crtPeriod", layout.crtPeriod) + ",\"crtRows\":[" + rows + "]," +
-         flag("crtTooLow", layout.crtTooLow) + "}";
+         flag("linear", layout.linear) + "," + number("integerScale", layout.integerScale) +
+         ",\"crtRows\":[" + rows + "]," + flag("crtTooLow", layout.crtTooLow) + "}";
 }
 
 }  // namespace pc

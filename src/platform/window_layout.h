@@ -3,9 +3,9 @@
 // show the picture alike.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace pc {
 
@@ -30,12 +30,13 @@ struct PictureRect {
 };
 
 // The CRT look: the 400 scan lines of the VGA's 400-line timing (the 200-line modes
-// double-scanned), each a lit band above a dimmed gap.
+// double-scanned), each brightest in its middle and dimmed towards a dark gap between it and the
+// next, laid over the sharp picture at the output's own rows.
 constexpr int CRT_SCAN_LINES = 400;
 // The fewest output rows (in tenths) a scan line needs to be seen as a line with a gap below it.
 constexpr int CRT_MIN_TENTHS_PER_LINE = 25;
-// The largest number of intermediate rows per scan line (the pattern's length).
-constexpr int CRT_MAX_PERIOD = 16;
+// The brightness left between two scan lines (of 255).
+constexpr int CRT_GAP_BRIGHTNESS = 70;
 // The largest side of the intermediate (prescaled) picture; beyond it the linear pass enlarges.
 constexpr int MAX_PRESCALED_SIDE = 4096;
 
@@ -49,10 +50,9 @@ struct PictureLayout {
   // Output rows per source row of the `integer` area (0: the output is lower than the picture's
   // lines, and the `sharp` layout stands in).
   int integerScale = 0;
-  // --crt: the intermediate picture's rows repeat this pattern (brightness of each row, of 255)
-  // every crtPeriod rows, one scan line each; 0 = no scan lines.
-  int crtPeriod = 0;
-  std::array<uint8_t, CRT_MAX_PERIOD> crtRows{};
+  // --crt: the brightness (of 255) each row of the area is multiplied by, area.height of them;
+  // empty = no scan lines.
+  std::vector<uint8_t> crtRows;
   // --crt was asked for, but the area is too low for scan lines (fewer than 2.5 rows each): the
   // picture is shown without them.
   bool crtTooLow = false;
@@ -64,8 +64,7 @@ PictureLayout LayoutPicture(int outputWidth, int outputHeight, int sourceWidth, 
                             Scaling scaling, bool crt);
 
 // The layout as one JSON object (for the web page): {"x":240,"y":0,"width":1440,"height":1080,
-// "prescaleX":5,"prescaleY":6,"linear":true,"integerScale":5,"crtPeriod":0,"crtRows":[],
-// "crtTooLow":false}.
+// "prescaleX":5,"prescaleY":6,"linear":true,"integerScale":5,"crtRows":[],"crtTooLow":false}.
 std::string PictureLayoutJson(const PictureLayout& layout);
 
 }  // namespace pc

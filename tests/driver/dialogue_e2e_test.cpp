@@ -137,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "--headless --hold-esc-from 0", "--headless --hold-esc-from -3",
                       "--headless --hold-esc-from abc", "--scale 0", "--headless --start-at I",
                       "--headless --video x.avi", "--headless=0", "--headless --mute=1",
-                      "--headless --trace ''", "--headless --volume 101"));
+                      "--headless --trace ''", "--headless --volume 101", "--scaling bilinear",
+                      "--scaling"));
 
 TEST(CommandLine, HelpAndVersion) {
   TempDir dir;

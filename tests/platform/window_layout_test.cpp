@@ -43,7 +43,7 @@ TEST_P(LayoutTest, AreaPrescaleAndIntegerHeight) {
   EXPECT_EQ(sharp.prescaleX, c.prescaleX);
   EXPECT_EQ(sharp.prescaleY, c.prescaleY);
   EXPECT_TRUE(sharp.linear);
-  EXPECT_EQ(sharp.crtPeriod, 0);
+  EXPECT_TRUE(sharp.crtRows.empty());
 
   const PictureLayout nearest =
       LayoutPicture(c.outputWidth, c.outputHeight, 320, c.sourceHeight, Scaling::kNearest, false);
@@ -109,48 +109,81 @@ TEST(LayoutTest, NoOutputOrNoPictureGivesAnEmptyArea) {
   }
 }
 
+// The CRT look over a table of screens: where the area has at least 2.5 rows a scan line, every
+// one of the 400 lines shows as a line (a row of at least `lit` above a row of at most `gap`), the
+// rows as bright on average as the profile's mean, (255 + 70) / 2; below that, no lines.
 struct CrtCase {
   const char* name;
   int outputWidth, outputHeight, sourceHeight;
-  bool lines;  // tall enough for scan lines
-  int prescaleY;
-  std::vector<int> rows;  // the pattern, one scan line
+  Scaling scaling;
+  bool lines;
+  int lit, gap;  // the least contrast every scan line has
 };
 
 class CrtTest : public testing::TestWithParam<CrtCase> {};
 
-TEST_P(CrtTest, ScanLinePatternByOutputHeight) {
+TEST_P(CrtTest, EveryScanLineShowsWhereTheOutputIsTallEnough) {
   const CrtCase& c = GetParam();
   const PictureLayout crt =
-      LayoutPicture(c.outputWidth, c.outputHeight, 320, c.sourceHeight, Scaling::kSharp, true);
+      LayoutPicture(c.outputWidth, c.outputHeight, 320, c.sourceHeight, c.scaling, true);
+  const PictureLayout plain =
+      LayoutPicture(c.outputWidth, c.outputHeight, 320, c.sourceHeight, c.scaling, false);
+  ExpectRect(crt.area, plain.area);
+  EXPECT_EQ(crt.crtTooLow, !c.lines);
+  if (!c.lines) {
+    // The picture as the scaling alone has it.
+    EXPECT_TRUE(crt.crtRows.empty());
+    EXPECT_EQ(crt.prescaleX, plain.prescaleX);
+    EXPECT_EQ(crt.prescaleY, plain.prescaleY);
+    EXPECT_EQ(crt.linear, plain.linear);
+    return;
+  }
+  // The lines lie over the sharp picture.
   const PictureLayout sharp =
       LayoutPicture(c.outputWidth, c.outputHeight, 320, c.sourceHeight, Scaling::kSharp, false);
-  ExpectRect(crt.area, sharp.area);
-  EXPECT_EQ(crt.crtTooLow, !c.lines);
   EXPECT_TRUE(crt.linear);
   EXPECT_EQ(crt.prescaleX, sharp.prescaleX);
-  EXPECT_EQ(crt.prescaleY, c.prescaleY);
-  ASSERT_EQ(crt.crtPeriod, static_cast<int>(c.rows.size()));
-  for (std::size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(crt.crtRows[i], c.rows[i]) << i;
+  ASSERT_EQ(crt.crtRows.size(), static_cast<std::size_t>(crt.area.height));
+  long sum = 0;
+  for (uint8_t row : crt.crtRows) sum += row;
+  EXPECT_NEAR(static_cast<double>(sum) / crt.area.height, 162.5, 1.0);
+  for (int line = 0; line < pc::CRT_SCAN_LINES; ++line) {
+    // The rows that show some of this line.
+    const int first = line * crt.area.height / pc::CRT_SCAN_LINES;
+    const int end = ((line + 1) * crt.area.height + pc::CRT_SCAN_LINES - 1) / pc::CRT_SCAN_LINES;
+    const auto [low, high] =
+        std::minmax_element(crt.crtRows.begin() + first, crt.crtRows.begin() + end);
+    EXPECT_LE(*low, c.gap) << "line " << line;
+    EXPECT_GE(*high, c.lit) << "line " << line;
+  }
 }
 
-// A scan line needs 2.5 output rows: 1000 of them for 400 lines. The pattern has one row per whole
-// output row a line covers (rounded up); its top two thirds lit (255), the rest the gap (70).
 INSTANTIATE_TEST_SUITE_P(
     Outputs, CrtTest,
     testing::Values(
-        // 2.7 rows a line; the 200 lines double-scanned: 6 intermediate rows per source row.
-        CrtCase{"FullHd200", 1920, 1080, 200, true, 6, {255, 255, 70}},
-        CrtCase{"FullHd400", 1920, 1080, 400, true, 3, {255, 255, 70}},
-        CrtCase{"Qhd400", 2560, 1440, 400, true, 4, {255, 255, 193, 70}},
-        CrtCase{"Uhd200", 3840, 2160, 200, true, 12, {255, 255, 255, 255, 70, 70}},
-        CrtCase{"Uhd400", 3840, 2160, 400, true, 6, {255, 255, 255, 255, 70, 70}},
-        CrtCase{"Exactly1000Rows", 1334, 1000, 400, true, 3, {255, 255, 70}},
-        CrtCase{"Just999Rows", 1332, 999, 400, false, 3, {}},
-        // The default window (1.8 rows a line) and a 5:4 screen (2.4): sharp without lines.
-        CrtCase{"Window200", 960, 720, 200, false, 4, {}},
-        CrtCase{"Sxga400", 1280, 1024, 400, false, 3, {}}),
+        // 2.7 rows a line: the lines fall between rows and differ a little.
+        CrtCase{"FullHd200", 1920, 1080, 200, Scaling::kSharp, true, 195, 135},
+        CrtCase{"FullHd400", 1920, 1080, 400, Scaling::kSharp, true, 195, 135},
+        CrtCase{"Qhd400", 2560, 1440, 400, Scaling::kSharp, true, 225, 125},
+        CrtCase{"Uhd400", 3840, 2160, 400, Scaling::kSharp, true, 230, 90},
+        CrtCase{"Exactly1000Rows", 1334, 1000, 400, Scaling::kSharp, true, 215, 145},
+        // Over an integer area: 1000 rows of 1080.
+        CrtCase{"FullHdInteger200", 1920, 1080, 200, Scaling::kInteger, true, 215, 145},
+        CrtCase{"Just999Rows", 1332, 999, 400, Scaling::kSharp, false, 0, 0},
+        // The default window (1.8 rows a line) and a 5:4 screen (2.4): no lines.
+        CrtCase{"Window200", 960, 720, 200, Scaling::kSharp, false, 0, 0},
+        CrtCase{"Sxga400", 1280, 1024, 400, Scaling::kNearest, false, 0, 0}),
     [](const testing::TestParamInfo<CrtCase>& info) { return info.param.name; });
+
+// Three rows a line, worked by hand: the means of the profile over [1/6, 1/2], [1/2, 5/6] and
+// [5/6, 7/6] of a line are 0.787, 0.787 and 0.337 -> 201, 201, 86.
+TEST(LayoutTest, CrtWithThreeRowsALineRepeatsOnePattern) {
+  const PictureLayout crt = LayoutPicture(1600, 1200, 320, 200, Scaling::kSharp, true);
+  ASSERT_EQ(crt.crtRows.size(), 1200u);
+  for (std::size_t y = 0; y < crt.crtRows.size(); ++y) {
+    EXPECT_EQ(crt.crtRows[y], (y % 3 == 2 ? 86 : 201)) << "row " << y;
+  }
+}
 
 TEST(LayoutTest, CrtWithoutTheAskIsNeverTooLow) {
   EXPECT_FALSE(LayoutPicture(960, 720, 320, 400, Scaling::kSharp, false).crtTooLow);
@@ -251,14 +284,20 @@ TEST(LayoutTest, ScalingWords) {
 }
 
 TEST(LayoutTest, JsonForThePage) {
-  EXPECT_EQ(pc::PictureLayoutJson(LayoutPicture(1920, 1080, 320, 400, Scaling::kSharp, true)),
+  EXPECT_EQ(pc::PictureLayoutJson(LayoutPicture(1920, 1080, 320, 400, Scaling::kSharp, false)),
             "{\"x\":240,\"y\":0,\"width\":1440,\"height\":1080,\"prescaleX\":5,\"prescaleY\":3,"
-            "\"linear\":true,\"integerScale\":2,\"crtPeriod\":3,\"crtRows\":[255,255,70],"
-            "\"crtTooLow\":false}");
+            "\"linear\":true,\"integerScale\":2,\"crtRows\":[],\"crtTooLow\":false}");
   EXPECT_EQ(pc::PictureLayoutJson(LayoutPicture(960, 720, 320, 200, Scaling::kNearest, true)),
             "{\"x\":0,\"y\":0,\"width\":960,\"height\":720,\"prescaleX\":1,\"prescaleY\":1,"
-            "\"linear\":false,\"integerScale\":3,\"crtPeriod\":0,\"crtRows\":[],"
-            "\"crtTooLow\":true}");
+            "\"linear\":false,\"integerScale\":3,\"crtRows\":[],\"crtTooLow\":true}");
+  // One brightness per row of the area.
+  std::string rows;
+  for (int line = 0; line < pc::CRT_SCAN_LINES; ++line) rows += "201,201,86,";
+  rows.pop_back();
+  EXPECT_EQ(pc::PictureLayoutJson(LayoutPicture(1600, 1200, 320, 200, Scaling::kSharp, true)),
+            "{\"x\":0,\"y\":0,\"width\":1600,\"height\":1200,\"prescaleX\":5,\"prescaleY\":6,"
+            "\"linear\":true,\"integerScale\":6,\"crtRows\":[" +
+                rows + "],\"crtTooLow\":false}");
 }
 
 }  // namespace

@@ -172,10 +172,23 @@ TEST_F(Hotkeys, AltPauseStopsTheRetracesAndTheMusicForAsLongAsItHolds) {
   }
 }
 
-TEST_F(Hotkeys, TheCrtLookDrawsAndLeavesTheScreenshotsClean) {
+struct LookCase {
+  const char* name;
+  pc::Scaling scaling;
+  bool crt;
+  int scale;  // the window: N x 320 x 240
+};
+
+class Looks : public Hotkeys, public testing::WithParamInterface<LookCase> {};
+
+// Every scaling (the renderer's two passes, the CRT's scan lines over them) draws the demo, and the
+// screenshot is the picture as the dumps have it, not as the window shows it.
+TEST_P(Looks, DrawAndLeaveTheScreenshotsClean) {
   pc::HostOptions options;
   options.headless = false;
-  options.crt = true;
+  options.scaling = GetParam().scaling;
+  options.crt = GetParam().crt;
+  options.scale = GetParam().scale;
   options.holdEscFrom = 100;
   options.dumpDir = dir_ / "frames";
   std::string error;
@@ -189,7 +202,6 @@ TEST_F(Hotkeys, TheCrtLookDrawsAndLeavesTheScreenshotsClean) {
   });
   EXPECT_EQ(pc::RunProgram(driver::DemoMain), 0);
   keyboard.join();
-  // The screenshot is a picture as the dumps have it, not the CRT look.
   const auto shot = ReadFile((dir_.path() / "captures/demo_0001.png").string());
   ASSERT_FALSE(shot.empty());
   bool found = false;
@@ -198,5 +210,17 @@ TEST_F(Hotkeys, TheCrtLookDrawsAndLeavesTheScreenshotsClean) {
   }
   EXPECT_TRUE(found);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scalings, Looks,
+                         testing::Values(LookCase{"Sharp", pc::Scaling::kSharp, false, 3},
+                                         LookCase{"Integer", pc::Scaling::kInteger, false, 3},
+                                         LookCase{"Nearest", pc::Scaling::kNearest, false, 3},
+                                         // 1200 rows: the scan lines are drawn.
+                                         LookCase{"Crt", pc::Scaling::kSharp, true, 5},
+                                         // 720 rows: too low for them; said once, drawn sharp.
+                                         LookCase{"CrtTooLow", pc::Scaling::kSharp, true, 3}),
+                         [](const testing::TestParamInfo<LookCase>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace
