@@ -42,8 +42,13 @@ void CatchStopSignals() {
   action.sa_handler = OnStopSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no SA_RESTART: a wait for input (or an open that blocks) wakes up
-  // A closed terminal or a dropped remote session (SIGHUP) ends the run as SIGTERM does.
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+  // A closed terminal or a dropped remote session (SIGHUP) ends the run as SIGTERM does. A
+  // signal the caller had ignored stays ignored (nohup, a shell's background job).
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction before {};
+    if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+    sigaction(signal, &action, nullptr);
+  }
   // A reader of standard output that went away ("| head -1") makes the console's writes fail
   // (the prompts are lost), not the process end: the recordings go on and are finished.
   struct sigaction ignore {};

@@ -421,6 +421,24 @@ TEST(HostileSignals, SighupEndsTheRunLikeSigtermWithEveryOutputWhole) {
   EXPECT_EQ(WavDataBytes(wav), wav.size() - 44);
 }
 
+// nohup (or a shell's background job) starts the program with the signal ignored: it stays so.
+TEST(HostileSignals, AnIgnoredSighupStaysIgnored) {
+  TempDir dir;
+  WriteText(dir / ".stdin", MUSIC_ANSWERS);
+  const RunResult run =
+      Shell(dir,
+            "trap '' HUP\n"
+            "\"$DEMO\" --headless --hold-esc-from 2000 --trace t.jsonl --wav w.wav "
+            "< .stdin &\n"
+            "pid=$!\n"
+            "while [ $(stat -c %s w.wav 2> /dev/null || echo 0) -lt 1000000 ]; do "
+            "sleep 0.01; done\n"
+            "kill -HUP $pid\n"
+            "wait $pid");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(LastLine(ReadText(dir / "t.jsonl")).rfind("{\"exit\":0,", 0), 0u);
+}
+
 // The handlers are there before anything is opened: a signal as early as the program can take
 // one still ends with the trace's exit line.
 TEST(HostileSignals, SigintAtTheEarliestMomentWithAVideo) {
