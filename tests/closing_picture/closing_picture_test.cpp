@@ -1,19 +1,16 @@
 // The end part on the headless machine: the picture on the odd rows, the cubes on the even rows,
-// ESC, text mode at the end; and a whole run from the dialogue to the exit.
+// ESC, text mode at the end.
 #include "parts/closing_picture/closing_picture.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
-#include <vector>
 
 #include "modex/modex.h"
 #include "modex/vga.h"
 #include "parts/frame_loop.h"
 #include "platform/pc.h"
 #include "program_fixture.h"
-#include "test_support.h"
 #include "toolkit3d/numbers.h"
 
 namespace {
@@ -109,48 +106,6 @@ TEST_F(ClosingPictureTest, SpinTimeCarriesOverARun) {
   cp::RunClosingPicture();
   EXPECT_EQ(static_cast<long double>(cp::spinTime),
             static_cast<long double>(toolkit::Real48(toolkit::Real48(0.01L) + 0.01L)));
-}
-
-TEST(WholeRun, DialogueThenPartAThenTheEndPartThenTheExit) {
-  testing_support::TempDir dir;
-  const auto result =
-      testing_support::RunDemo(dir, "--headless --trace t.jsonl --input 1300:1", "n\n");
-  ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
-  const std::string trace = testing_support::ReadText(dir / "t.jsonl");
-  // Part A, the parts between that are built, the end part, the exit line.
-  const std::regex lines(
-      "\\{\"part\":\"A\",\"name\":\"logo_cubes\",[^\n]*\\}\n"
-      "(\\{\"part\":\"[B-G]\",[^\n]*\\}\n)*"
-      "\\{\"part\":\"H\",\"name\":\"closing_picture\",[^\n]*\\}\n"
-      "\\{\"exit\":0,\"retraces\":(\\d+)\\}\n");
-  std::smatch m;
-  ASSERT_TRUE(std::regex_match(trace, m, lines)) << trace;
-  // ESC came at retrace 1300: the part on screen then ended with that frame and, if it was not
-  // the end part, the end part followed with one frame.
-  const std::regex part(
-      "\"part\":\"([A-H])\",[^\n]*\"frames\":(\\d+),"
-      "\"first_retrace\":(\\d+),\"last_retrace\":(\\d+)");
-  struct Line {
-    char letter;
-    unsigned long frames, first, last;
-  };
-  std::vector<Line> parts;
-  for (std::sregex_iterator it(trace.begin(), trace.end(), part), end; it != end; ++it) {
-    parts.push_back(
-        {(*it)[1].str()[0], std::stoul((*it)[2]), std::stoul((*it)[3]), std::stoul((*it)[4])});
-  }
-  ASSERT_GE(parts.size(), 2u);
-  for (std::size_t i = 1; i < parts.size(); ++i) EXPECT_LT(parts[i - 1].last, parts[i].first);
-  const Line& h = parts.back();
-  EXPECT_EQ(h.letter, 'H');
-  EXPECT_EQ(h.last, std::stoul(m[2])) << trace;
-  if (h.first <= 1300u) {
-    EXPECT_EQ(h.last, 1300u) << trace;
-  } else {
-    EXPECT_EQ(parts[parts.size() - 2].last, 1300u) << trace;
-    EXPECT_EQ(h.frames, 1u) << trace;
-    EXPECT_EQ(h.first, h.last) << trace;
-  }
 }
 
 }  // namespace

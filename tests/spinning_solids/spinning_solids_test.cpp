@@ -447,8 +447,10 @@ void Pose(int16_t ax, int16_t ay, int16_t az, double sx = 1, double sy = 1, doub
 }
 
 TEST_F(SpinningSolidsTest, AnglesAndScalesFollowSolidTime) {
-  // The values solidTime gives, away from any rounding boundary: the angles truncated toward
-  // zero; scene 1's axes pulse, scene 2's stay at 2.
+  // The values solidTime t gives, away from any rounding boundary. The angles are 360 cos(t + 2)
+  // about x, 360 cos t about y and 360 sin t about z, truncated toward zero. Scene 1's axes pulse
+  // about their middles: x 1.7 + 0.2 cos 13t, y 1.7 + 0.2 sin 12t, z 1.5 + 0.5 cos 15t; scene
+  // 2's stay at 2.
   struct Case {
     int16_t scene;
     double t;
@@ -456,11 +458,16 @@ TEST_F(SpinningSolidsTest, AnglesAndScalesFollowSolidTime) {
     double sx, sy, sz;
   };
   const Case cases[] = {
+      // t = 0: 360 cos 2 = -149.8; cos 0 = 1 and sin 0 = 0 put x and z at their tops
+      // (1.7 + 0.2, 1.5 + 0.5) and y at its middle.
       {1, 0.0, -149, 360, 0, 1.9, 1.7, 2.0},
-      {1, 1.0, -356, 194, 302, 0.2 * std::cos(13.0) + 1.7, 0.2 * std::sin(12.0) + 1.7,
-       0.5 * std::cos(15.0) + 1.5},
-      {1, 2.5, -75, -288, 215, 0.2 * std::cos(32.5) + 1.7, 0.2 * std::sin(30.0) + 1.7,
-       0.5 * std::cos(37.5) + 1.5},
+      // t = 1: 360 cos 3 = -356.4, 360 cos 1 = 194.5, 360 sin 1 = 302.9; cos 13 = 0.907446781,
+      // sin 12 = -0.536572918, cos 15 = -0.759687913.
+      {1, 1.0, -356, 194, 302, 1.88148935629004, 1.59268541639991, 1.12015604357059},
+      // t = 2.5: 360 cos 4.5 = -75.8, 360 cos 2.5 = -288.4, 360 sin 2.5 = 215.4; cos 32.5 =
+      // 0.467731840, sin 30 = -0.988031624, cos 37.5 = 0.980242641.
+      {1, 2.5, -75, -288, 215, 1.79354636804941, 1.50239367518143, 1.99012132040505},
+      // Scene 2 at the same time: the same angles, every axis at 2.
       {2, 2.5, -75, -288, 215, 2.0, 2.0, 2.0},
   };
   SetUpPart();
