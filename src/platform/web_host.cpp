@@ -10,6 +10,7 @@
 #include <SDL2/SDL.h>
 #include <emscripten.h>
 
+#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -43,6 +44,15 @@ EM_JS(void, PagePartBegins, (int letter, uint32_t retrace),
       { Module.demoPage.partBegins(String.fromCharCode(letter), retrace); });
 // A picture went to the canvas at this retrace (the page counts them against the retraces).
 EM_JS(void, PagePictureShown, (uint32_t retrace), { Module.demoPage.pictureShown(retrace); });
+// The page's pause (its button, Space, P, or the page hidden) and what is heard (0..100).
+EM_JS(int, PagePaused, (), { return Module.demoPage.paused ? 1 : 0; });
+EM_JS(int, PageVolume, (), { return Module.demoPage.volume; });
+// The machine held at this retrace for this long (ms).
+EM_JS(void, PageHeld, (uint32_t retrace, double ms), { Module.demoPage.held(retrace, ms); });
+// The host's settings from the words, for the page's controls.
+EM_JS(void, PageSettings, (const char* scaling, int crt, int volume, int mute), {
+  Module.demoPage.settings(UTF8ToString(scaling), crt, volume, mute);
+});
 // The sound device opened at this machine time, in retrace periods (the page's tests measure the
 // song's timing from it).
 EM_JS(void, PageSoundOpened, (double retraces), { Module.demoPage.soundOpened(retraces); });
@@ -113,13 +123,26 @@ class PageAudio final : public AudioDevice {
     played_.clear();
   }
 
+  // Holds the sound where it is (the song does not move on) and lets it go on from there.
+  void Hold(bool hold) {
+    if (device_ != 0) SDL_PauseAudioDevice(device_, hold ? 1 : 0);
+  }
+
  private:
+  static constexpr int FULL_VOLUME = 100;
+
   static void Callback(void* self, Uint8* stream, int bytes) {
     auto* audio = static_cast<PageAudio*>(self);
     auto* frames = reinterpret_cast<float*>(stream);
     const int count = bytes / static_cast<int>(2 * sizeof(float));
     audio->render_(frames, count, audio->renderUser_);
     audio->played_.insert(audio->played_.end(), frames, frames + 2 * count);
+    // What is heard only: the page's volume and mute.
+    const int volume = PageVolume();
+    if (volume < FULL_VOLUME) {
+      const float gain = static_cast<float>(std::max(volume, 0)) / FULL_VOLUME;
+      for (int i = 0; i < 2 * count; ++i) frames[i] *= gain;
+    }
   }
 
   Clock& clock_;
@@ -138,7 +161,7 @@ class WebHost final : public Host {
   // SDL's window is the canvas for its key events only: the page draws the picture itself with
   // the canvas's 2D context, which costs a fraction of a millisecond a picture where SDL's WebGL
   // renderer took several (so much that pictures were missed in real time).
-  bool Start(std::string& error) {
+  bool Start(const HostOptions& options, std::string& error) {
     // Keys are taken from the canvas only, so that the page's answer field can be typed into.
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -152,6 +175,8 @@ class WebHost final : public Host {
       return false;
     }
     rgba_.resize(static_cast<std::size_t>(MAX_PICTURE_WIDTH) * MAX_PICTURE_HEIGHT);
+    PageSettings(ScalingName(options.scaling), options.crt ? 1 : 0, options.volume,
+                 options.mute ? 1 : 0);
     return true;
   }
 
@@ -180,7 +205,8 @@ class WebHost final : public Host {
     PagePictureShown(RetraceCount());
   }
 
-  void DeliverHostKeys(uint32_t /*retrace*/) override {
+  void DeliverHostKeys(uint32_t retrace) override {
+    if (PagePaused()) HoldHere(retrace);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) continue;
@@ -216,6 +242,19 @@ class WebHost final : public Host {
   }
 
  private:
+  // The page's pause: the machine stops at this retrace (no retrace passes, the sound holds)
+  // until the page goes on or closes; then its clock goes on from the same machine time and the
+  // sound from the same sample.
+  void HoldHere(uint32_t retrace) {
+    const int64_t now = clock_.Now();
+    const double heldFrom = emscripten_get_now();
+    audio_.Hold(true);
+    while (PagePaused() && !PageClosing() && !StopRequested()) emscripten_sleep(CONSOLE_POLL_MS);
+    clock_.Restart(now);
+    audio_.Hold(false);
+    PageHeld(retrace, emscripten_get_now() - heldFrom);
+  }
+
   struct QueuedKey {
     ScanCodeBytes bytes;
     bool release;
@@ -233,9 +272,9 @@ class WebHost final : public Host {
 }  // namespace
 
 // In the page the window is the canvas.
-std::unique_ptr<Host> MakeWindowHost(const HostOptions& /*options*/, std::string& error) {
+std::unique_ptr<Host> MakeWindowHost(const HostOptions& options, std::string& error) {
   auto host = std::make_unique<WebHost>();
-  if (!host->Start(error)) return nullptr;
+  if (!host->Start(options, error)) return nullptr;
   return host;
 }
 

@@ -3,7 +3,11 @@
 // buffer as Web Audio got it (floats). The first 20 s from the first sound on must equal the
 // native reference render (build/tools/render_module) sample for sample. Then the page's close
 // button ends the demo, and part A's line of the page's trace is printed beside the native
-// headless run's with music.
+// headless run's with music. Eight seconds in, the page's pause holds the demo for 2.5 s: no
+// picture may come meanwhile and no sound be played (the tap gets silence only), and the run
+// must go on with the retrace it held at (its picture the next after the last one before) and
+// from the same sample (the comparison
+// with the reference, the silence of the pause left out, proves it).
 //
 //   node tests/web/audio_tap.mjs NATIVE_DEMO WEB_BUILD_DIR
 import { execFileSync } from "node:child_process";
@@ -40,7 +44,13 @@ const TAP = `(() => {
           h(e);
           const b = e.outputBuffer, l = b.getChannelData(0), r = b.getChannelData(1);
           const out = new Float32Array(2 * l.length);
-          for (let i = 0; i < l.length; ++i) { out[2 * i] = l[i]; out[2 * i + 1] = r[i]; }
+          let silent = true;
+          for (let i = 0; i < l.length; ++i) {
+            out[2 * i] = l[i]; out[2 * i + 1] = r[i];
+            if (l[i] !== 0 || r[i] !== 0) silent = false;
+          }
+          out.silent = silent;
+          out.at = performance.now();
           window.tapped.push(out);
         });
       },
@@ -58,11 +68,38 @@ await page.send("Page.navigate", { url: server.url + "index.html" });
 await waitFor(page, "window.demoPage !== undefined && document.getElementById('with-sound') !== null", 30);
 await page.evaluate("document.getElementById('with-sound').click()");
 const tappedFrames = "window.tapped.reduce((n, b) => n + b.length / 2, 0)";
-await waitFor(page, `${tappedFrames} > ${RATE * (SECONDS + 5)}`, 120);
+// The pause: 8 s into the sound, held 2.5 s.
+const PAUSE_AFTER_FRAMES = 8 * RATE, PAUSE_MS = 2500, SETTLE_MS = 100;
+await waitFor(page, `${tappedFrames} > ${PAUSE_AFTER_FRAMES}`, 120);
+await page.evaluate("document.getElementById('pause').click()");
+const pausedAt = await page.evaluate("performance.now()");
+await new Promise((r) => setTimeout(r, SETTLE_MS));
+const picturesBefore = await page.evaluate("demoPage.pictures.length");
+await new Promise((r) => setTimeout(r, PAUSE_MS - SETTLE_MS));
+const picturesDuring = (await page.evaluate("demoPage.pictures.length")) - picturesBefore;
+const lastBefore = await page.evaluate("demoPage.pictures[demoPage.pictures.length - 1]");
+const resumedAt = await page.evaluate("performance.now()");
+await page.evaluate("document.getElementById('pause').click()");
+await waitFor(page, "demoPage.holds.length === 1", 10);
+const hold = await page.evaluate("demoPage.holds[0]");
+const firstAfter = await page.evaluate(`demoPage.pictures[demoPage.pictures.lastIndexOf(${lastBefore}) + 1]`);
+const during = (silent) => page.evaluate(
+  `window.tapped.filter((b) => b.at > ${pausedAt + SETTLE_MS} && b.at < ${resumedAt} && b.silent === ${silent}).length`);
+const pause = {
+  heldAtRetrace: hold.from, heldMs: Math.round(hold.heldMs), lastPictureBefore: lastBefore,
+  firstPictureAfter: firstAfter, picturesDuring, soundBuffersDuring: await during(false),
+  silentBuffersDuring: await during(true),
+};
+const paused = pause.picturesDuring === 0 && pause.soundBuffersDuring === 0 && pause.silentBuffersDuring > 0 &&
+  pause.heldMs >= 2000 && pause.heldAtRetrace === lastBefore + 1 && firstAfter === lastBefore + 1;
+await waitFor(page, `${tappedFrames} > ${RATE * (SECONDS + 8)}`, 120);
 const web = await page.evaluate(`(() => {
-  const all = new Float32Array(window.tapped.reduce((n, b) => n + b.length, 0));
+  // The silence the pause made is left out (whole buffers of zeros from the pause on until the
+  // run went on).
+  const kept = window.tapped.filter((b) => !(b.silent && b.at > ${pausedAt} && b.at < ${resumedAt} + 500));
+  const all = new Float32Array(kept.reduce((n, b) => n + b.length, 0));
   let at = 0;
-  for (const b of window.tapped) { all.set(b, at); at += b.length; }
+  for (const b of kept) { all.set(b, at); at += b.length; }
   const onset = (s) => { let i = 0; while (i < s.length && s[i] === 0) ++i; return i - i % 2; };
   const from = onset(all);
   const part = all.subarray(from, from + 2 * ${RATE * SECONDS});
@@ -85,10 +122,11 @@ await browser.close();
 server.close();
 const a = (t) => t.find((l) => l.part === "A");
 const equal = web.comparedFrames === RATE * SECONDS && web.differingSamples === 0;
+console.log(JSON.stringify({ paused, pause }));
 // Natively the sound opens at machine time 0 (the dialogue takes no time headless); in the page
 // the song's order 2, and so part A's end, comes as long after the sound opened.
 console.log(JSON.stringify({ equal, web, nativePartA: a(nativeTrace), webPartA: a(result.trace),
   webSoundOpenedAtRetrace: soundOpenedAt,
   webPartAEndsAfterSoundOpened: a(result.trace).last_retrace - soundOpenedAt,
   webExit: result.trace[result.trace.length - 1] }));
-process.exit(equal ? 0 : 1);
+process.exit(equal && paused ? 0 : 1);
