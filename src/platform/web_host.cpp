@@ -49,10 +49,13 @@ EM_JS(int, PagePaused, (), { return Module.demoPage.paused ? 1 : 0; });
 EM_JS(int, PageVolume, (), { return Module.demoPage.volume; });
 // The machine held at this retrace for this long (ms).
 EM_JS(void, PageHeld, (uint32_t retrace, double ms), { Module.demoPage.held(retrace, ms); });
+// A run that does not wait (a start at a part runs unseen at full speed) hands the thread to the
+// browser this often, telling the page how far it is, so that the page stays alive and shows it.
+EM_JS(void, PageProgress, (uint32_t retrace), { Module.demoPage.progress(retrace); });
+constexpr double BUSY_YIELD_MS = 50;
 // The host's settings from the words, for the page's controls.
-EM_JS(void, PageSettings, (const char* scaling, int crt, int volume, int mute), {
-  Module.demoPage.settings(UTF8ToString(scaling), crt, volume, mute);
-});
+EM_JS(void, PageSettings, (const char* scaling, int crt, int volume, int mute),
+      { Module.demoPage.settings(UTF8ToString(scaling), crt, volume, mute); });
 // The sound device opened at this machine time, in retrace periods (the page's tests measure the
 // song's timing from it).
 EM_JS(void, PageSoundOpened, (double retraces), { Module.demoPage.soundOpened(retraces); });
@@ -67,13 +70,17 @@ class PageClock final : public Clock {
   void SleepUntil(int64_t t) override {
     const int64_t until = originNanos_ + NanosFromDots(t) + 1;
     while (Nanos() < until) PageWaitUntil(static_cast<double>(until) / NANOS_PER_MS);
+    lastWaitMs_ = emscripten_get_now();
   }
+  // When a wait last handed the thread to the browser (ms of the page's clock).
+  double LastWaitMs() const { return lastWaitMs_; }
   TimeOfDay LocalTime() override { return LocalTimeOfDay(); }
   void Restart(int64_t start) override { originNanos_ = Nanos() - NanosFromDots(start); }
 
  private:
   static int64_t Nanos() { return static_cast<int64_t>(emscripten_get_now() * NANOS_PER_MS); }
   int64_t originNanos_ = 0;
+  double lastWaitMs_ = 0;
 };
 
 // The dialogue as text in the page; a line comes when the user has typed it (or a start button
@@ -207,6 +214,12 @@ class WebHost final : public Host {
 
   void DeliverHostKeys(uint32_t retrace) override {
     if (PagePaused()) HoldHere(retrace);
+    const double now = emscripten_get_now();
+    if (now - std::max(lastYieldMs_, clock_.LastWaitMs()) > BUSY_YIELD_MS) {
+      PageProgress(retrace);
+      emscripten_sleep(0);
+      lastYieldMs_ = emscripten_get_now();
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) continue;
@@ -267,6 +280,7 @@ class WebHost final : public Host {
   std::vector<uint32_t> rgba_;  // the picture's colours, row after row
   bool showing_ = false;
   std::deque<QueuedKey> queue_;
+  double lastYieldMs_ = 0;  // when the thread was last handed to the browser
 };
 
 }  // namespace
