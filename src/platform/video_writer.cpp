@@ -25,6 +25,7 @@ extern "C" {
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -206,18 +207,23 @@ class VideoWriter::Encoder {
     if (rc < 0) return Refuse(error, AvError(rc));
     // The lossless pictures reach the file some runs after their sound; the sound waits.
     format_->max_interleave_delta = static_cast<int64_t>(60) * AV_TIME_BASE;
-    if (kind_ == Kind::LOSSLESS) {
-      for (int i = 0; i < EncoderThreads(); ++i) {
-        runThreads_.emplace_back([this] {
-          pthread_setname_np(pthread_self(), "video runs");
-          EncodeRuns();
-        });
+    // A system out of threads (a process limit) refuses the video with one line.
+    try {
+      if (kind_ == Kind::LOSSLESS) {
+        for (int i = 0; i < EncoderThreads(); ++i) {
+          runThreads_.emplace_back([this] {
+            pthread_setname_np(pthread_self(), "video runs");
+            EncodeRuns();
+          });
+        }
       }
+      worker_ = std::thread([this] {
+        pthread_setname_np(pthread_self(), "video encoder");
+        Work();
+      });
+    } catch (const std::system_error& e) {
+      return Refuse(error, std::string("cannot start the encoder's threads: ") + e.what());
     }
-    worker_ = std::thread([this] {
-      pthread_setname_np(pthread_self(), "video encoder");
-      Work();
-    });
     return true;
   }
 
