@@ -22,3 +22,8 @@ set(PLATFORM_SOURCES
   src/platform/window_layout.cpp
   src/platform/progress.cpp
   src/platform/headless_host.cpp)
+# What the two SDL hosts share (the window, the page): the keyboard's scan codes and key queue,
+# the sound device.
+set(PLATFORM_SDL_SOURCES
+  src/platform/scancodes.cpp
+  src/platform/sdl_audio.cpp)

@@ -12,9 +12,8 @@ add_link_options(-fexceptions)
 
 # The modelled PC as in the native build, with the page's host and without libpng.
 include(cmake/PlatformSources.cmake)
-add_library(platform STATIC ${PLATFORM_SOURCES}
+add_library(platform STATIC ${PLATFORM_SOURCES} ${PLATFORM_SDL_SOURCES}
   src/platform/no_png_recorder.cpp
-  src/platform/scancodes.cpp
   src/platform/web_host.cpp)
 target_include_directories(platform PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_include_directories(platform SYSTEM PRIVATE ${DEMO_WEB_PREFIX}/include)

@@ -4,7 +4,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <system_error>
+
+#include "platform/host.h"
+#include "platform/recorder.h"
 
 namespace pc::detail {
 namespace {
@@ -48,6 +52,52 @@ std::string NextCapturePath(const std::string& extension, std::string& error) {
   }
   error = std::string("the folder ") + FOLDER + " has no free capture number left";
   return "";
+}
+
+void CaptureScreenshot(const Picture& picture) {
+  std::string error;
+  const std::string path = NextCapturePath("png", error);
+  if (path.empty()) {
+    std::fprintf(stderr, "demo: no screenshot: %s\n", error.c_str());
+  } else if (!WriteIndexedPng(path, picture)) {
+    std::fprintf(stderr, "demo: no screenshot: cannot write %s\n", path.c_str());
+  } else {
+    std::fprintf(stderr, "demo: saved %s\n", path.c_str());
+  }
+}
+
+void CaptureRecording::Toggle() {
+  std::string error;
+  if (recorder_) {
+    if (RemoveRecorder(recorder_, error)) {
+      std::fprintf(stderr, "demo: saved %s\n", path_.c_str());
+    } else {
+      std::fprintf(stderr, "demo: %s\n", error.c_str());
+    }
+    recorder_ = nullptr;
+    return;
+  }
+  path_ = NextCapturePath(extension_, error);
+  std::unique_ptr<Recorder> recorder;
+  if (!path_.empty()) {
+    if (extension_ == "wav") {
+      recorder = std::make_unique<WavWriter>(path_);
+    } else {
+      recorder = MakeVideoWriter(path_);
+    }
+  }
+  Recorder* raw = recorder.get();
+  if (recorder && AddRecorder(std::move(recorder), error)) {
+    recorder_ = raw;
+    std::fprintf(stderr, "demo: recording to %s\n", path_.c_str());
+  } else {
+    std::fprintf(stderr, "demo: no recording: %s\n", error.c_str());
+  }
+}
+
+void CaptureRecording::RunFinished() {
+  if (recorder_) std::fprintf(stderr, "demo: saved %s\n", path_.c_str());
+  recorder_ = nullptr;
 }
 
 }  // namespace pc::detail

@@ -73,8 +73,10 @@ std::unique_ptr<Host> MakeHeadlessHost(const HostOptions& options);
 inline constexpr const char* WITHOUT_A_WINDOW =
     "record it headless instead (printf 'y\\n2\\n5\\n1\\n' | build/demo --headless --video "
     "demo.mp4) or run it on a virtual display (xvfb-run -a build/demo)";
-// Returns nullptr with a one-line reason when no window can be opened.
-std::unique_ptr<Host> MakeWindowHost(const HostOptions& options, std::string& error);
+// The host of a run that is not headless: the one the build links, the window (window_host.cpp),
+// the page in the WebAssembly build (web_host.cpp) or, in a build without the window, none
+// (no_window_host.cpp). Returns nullptr with a one-line reason when it cannot be opened.
+std::unique_ptr<Host> MakeLiveHost(const HostOptions& options, std::string& error);
 
 // Runs entry and turns pc::Halt / pc::RuntimeError into the exit code.
 int RunEntry(void (*entry)());

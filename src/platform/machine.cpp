@@ -80,7 +80,7 @@ bool StartHost(const HostOptions& newOptions, std::string& error) {
   if (newOptions.headless) {
     host = detail::MakeHeadlessHost(newOptions);
   } else {
-    host = detail::MakeWindowHost(newOptions, error);
+    host = detail::MakeLiveHost(newOptions, error);
     if (!host) return false;
   }
   // An output that cannot be opened ends the run before it starts: exit code 1 (the trace, if

@@ -3,7 +3,7 @@
 
 namespace pc::detail {
 
-std::unique_ptr<Host> MakeWindowHost(const HostOptions&, std::string& error) {
+std::unique_ptr<Host> MakeLiveHost(const HostOptions&, std::string& error) {
   error = std::string("this build has no window host (built with DEMO_WINDOW=OFF); ") +
           WITHOUT_A_WINDOW;
   return nullptr;

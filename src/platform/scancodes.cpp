@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+#include "platform/pc.h"
+
 namespace pc::detail {
 namespace {
 
@@ -208,6 +210,29 @@ std::size_t KeyEventsForOneRetrace(const std::vector<bool>& releases) {
     pressed = pressed || !releases[n];
   }
   return releases.size();
+}
+
+void KeyQueue::Push(SDL_Scancode code, KeyAction action) {
+  const ScanCodeBytes bytes = TranslateKey(code, action);
+  if (bytes.count == 0) return;
+  std::lock_guard lock(mutex_);
+  if (queue_.size() >= MAX_EVENTS) return;
+  queue_.push_back({bytes, action == KeyAction::kRelease});
+}
+
+void KeyQueue::DeliverOneRetrace() {
+  {
+    std::lock_guard lock(mutex_);
+    releases_.clear();
+    for (const QueuedKey& key : queue_) releases_.push_back(key.release);
+    const auto n = static_cast<std::ptrdiff_t>(KeyEventsForOneRetrace(releases_));
+    delivering_.assign(queue_.begin(), queue_.begin() + n);
+    queue_.erase(queue_.begin(), queue_.begin() + n);
+  }
+  for (const QueuedKey& key : delivering_) {
+    for (int i = 0; i < key.bytes.count; ++i) DeliverKeyboardByte(key.bytes.bytes[i]);
+  }
+  delivering_.clear();
 }
 
 }  // namespace pc::detail

@@ -1,10 +1,12 @@
-// SDL key events as the bytes a PC keyboard sends in scan-code set 1.
+// SDL key events as the bytes a PC keyboard sends in scan-code set 1, and the queue that takes
+// them to the keyboard controller a retrace at a time (the window's and the page's keys).
 #pragma once
 
 #include <SDL2/SDL_scancode.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 namespace pc::detail {
@@ -28,5 +30,29 @@ ScanCodeBytes TranslateKey(SDL_Scancode code, KeyAction action);
 // key is held for several frames; a host that reports a quick tap's press and release together
 // must not hide the press from a part's end-of-frame test.
 std::size_t KeyEventsForOneRetrace(const std::vector<bool>& releases);
+
+// Key events on their way to the keyboard controller: pushed as the host learns of them (from
+// any thread), delivered at each retrace on the program's thread, as many as
+// KeyEventsForOneRetrace lets through.
+class KeyQueue {
+ public:
+  // A keyboard left unread for long (a program that stopped looking) keeps only this much.
+  static constexpr std::size_t MAX_EVENTS = 1024;
+
+  // Queues the event's bytes (none for a key a PC keyboard does not have).
+  void Push(SDL_Scancode code, KeyAction action);
+  // The keyboard controller delivers this retrace's share (pc::DeliverKeyboardByte).
+  void DeliverOneRetrace();
+
+ private:
+  struct QueuedKey {
+    ScanCodeBytes bytes;
+    bool release;
+  };
+  std::mutex mutex_;
+  std::vector<QueuedKey> queue_;
+  std::vector<QueuedKey> delivering_;  // program's thread
+  std::vector<bool> releases_;         // program's thread
+};
 
 }  // namespace pc::detail

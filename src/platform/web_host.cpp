@@ -11,7 +11,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <deque>
 #include <vector>
 
 #include "platform/host.h"
@@ -105,58 +104,21 @@ class PageConsole final : public Console {
   }
 };
 
-// SDL's audio callback runs when the browser asks for sound, between the program's waits.
-class PageAudio final : public AudioDevice {
+// The SDL sound device, which tells the page when it has opened and is heard at the page's
+// volume (its mute included).
+class PageAudio final : public SdlAudio {
  public:
   explicit PageAudio(Clock& clock) : clock_(clock) {}
   bool Open(int rate, AudioRenderFn render, void* user, std::string& error) override {
-    Close();
-    render_ = render;
-    renderUser_ = user;
-    device_ = OpenSdlAudio(rate, Callback, this, error);
-    if (device_ != 0) PageSoundOpened(static_cast<double>(clock_.Now()) / RETRACE_DOTS);
-    return device_ != 0;
-  }
-  // One thread: the callback never runs while the program does.
-  void Lock() override {}
-  void Unlock() override {}
-  void Close() override {
-    if (device_ == 0) return;
-    SDL_CloseAudioDevice(device_);
-    device_ = 0;
-  }
-  void TakePlayed(std::vector<float>& frames) override {
-    frames.insert(frames.end(), played_.begin(), played_.end());
-    played_.clear();
-  }
-
-  // Holds the sound where it is (the song does not move on) and lets it go on from there.
-  void Hold(bool hold) {
-    if (device_ != 0) SDL_PauseAudioDevice(device_, hold ? 1 : 0);
+    if (!SdlAudio::Open(rate, render, user, error)) return false;
+    PageSoundOpened(static_cast<double>(clock_.Now()) / RETRACE_DOTS);
+    return true;
   }
 
  private:
-  static constexpr int FULL_VOLUME = 100;
-
-  static void Callback(void* self, Uint8* stream, int bytes) {
-    auto* audio = static_cast<PageAudio*>(self);
-    auto* frames = reinterpret_cast<float*>(stream);
-    const int count = bytes / static_cast<int>(2 * sizeof(float));
-    audio->render_(frames, count, audio->renderUser_);
-    audio->played_.insert(audio->played_.end(), frames, frames + 2 * count);
-    // What is heard only: the page's volume and mute.
-    const int volume = PageVolume();
-    if (volume < FULL_VOLUME) {
-      const float gain = static_cast<float>(std::max(volume, 0)) / FULL_VOLUME;
-      for (int i = 0; i < 2 * count; ++i) frames[i] *= gain;
-    }
-  }
+  int HeardVolume() const override { return std::clamp(PageVolume(), 0, FULL_VOLUME); }
 
   Clock& clock_;
-  SDL_AudioDeviceID device_ = 0;
-  AudioRenderFn render_ = nullptr;
-  void* renderUser_ = nullptr;
-  std::vector<float> played_;
 };
 
 class WebHost final : public Host {
@@ -226,18 +188,9 @@ class WebHost final : public Host {
       const KeyAction action = event.type == SDL_KEYUP ? KeyAction::kRelease
                                : event.key.repeat != 0 ? KeyAction::kRepeat
                                                        : KeyAction::kPress;
-      const ScanCodeBytes bytes = TranslateKey(event.key.keysym.scancode, action);
-      if (bytes.count > 0) queue_.push_back({bytes, action == KeyAction::kRelease});
+      keys_.Push(event.key.keysym.scancode, action);
     }
-    std::vector<bool> releases;
-    for (const QueuedKey& key : queue_) releases.push_back(key.release);
-    const std::size_t n = KeyEventsForOneRetrace(releases);
-    for (std::size_t i = 0; i < n; ++i) {
-      for (int b = 0; b < queue_.front().bytes.count; ++b) {
-        DeliverKeyboardByte(queue_.front().bytes.bytes[b]);
-      }
-      queue_.pop_front();
-    }
+    keys_.DeliverOneRetrace();
     // The page's close button, or the page going away: ESC held, as a closed window.
     if (PageClosing()) DeliverKeyboardByte(SCAN_ESC);
   }
@@ -268,25 +221,20 @@ class WebHost final : public Host {
     PageHeld(retrace, emscripten_get_now() - heldFrom);
   }
 
-  struct QueuedKey {
-    ScanCodeBytes bytes;
-    bool release;
-  };
-
   PageClock clock_;
   PageConsole console_;
   PageAudio audio_{clock_};
   SDL_Window* window_ = nullptr;
   std::vector<uint32_t> rgba_;  // the picture's colours, row after row
   bool showing_ = false;
-  std::deque<QueuedKey> queue_;
+  KeyQueue keys_;
   double lastYieldMs_ = 0;  // when the thread was last handed to the browser
 };
 
 }  // namespace
 
 // In the page the window is the canvas.
-std::unique_ptr<Host> MakeWindowHost(const HostOptions& options, std::string& error) {
+std::unique_ptr<Host> MakeLiveHost(const HostOptions& options, std::string& error) {
   auto host = std::make_unique<WebHost>();
   if (!host->Start(options, error)) return nullptr;
   return host;

@@ -29,7 +29,6 @@
 
 #include "platform/captures.h"
 #include "platform/host.h"
-#include "platform/recorder.h"
 #include "platform/scancodes.h"
 #include "platform/sdl_audio.h"
 #include "platform/window_layout.h"
@@ -39,8 +38,6 @@ namespace pc::detail {
 namespace {
 
 constexpr int DEFAULT_SCALE = 3;  // 960x720
-// A keyboard left unread for long (a program that stopped looking) keeps only this much.
-constexpr std::size_t MAX_QUEUED_KEY_EVENTS = 1024;
 
 // SDL's stand-ins when there is no display: they draw nowhere.
 bool IsStandInVideoDriver(const char* name) {
@@ -98,73 +95,6 @@ class HeldStandardError {
  private:
   std::FILE* held_ = nullptr;
   int saved_ = -1;
-};
-
-// The sound device: SDL's audio callback pulls the mix on SDL's audio thread; what it played is
-// kept for the recorders, which take it on the program's thread.
-class SdlAudio final : public AudioDevice {
- public:
-  ~SdlAudio() override { Close(); }
-
-  bool Open(int rate, AudioRenderFn render, void* user, std::string& error) override {
-    Close();
-    render_ = render;
-    renderUser_ = user;
-    device_ = OpenSdlAudio(rate, Callback, this, error);
-    return device_ != 0;
-  }
-
-  // Holds the sound where it is (the song does not move on) and lets it go on from there.
-  void Hold(bool hold) {
-    if (device_ != 0) SDL_PauseAudioDevice(device_, hold ? 1 : 0);
-  }
-
-  void Lock() override {
-    if (device_ != 0) SDL_LockAudioDevice(device_);
-  }
-  void Unlock() override {
-    if (device_ != 0) SDL_UnlockAudioDevice(device_);
-  }
-  void Close() override {
-    if (device_ == 0) return;
-    SDL_CloseAudioDevice(device_);
-    device_ = 0;
-  }
-
-  // The loudness heard, 0..FULL_VOLUME (--volume, --mute).
-  void SetVolume(int volume) { volume_ = std::clamp(volume, 0, FULL_VOLUME); }
-  static constexpr int FULL_VOLUME = 100;
-
-  void TakePlayed(std::vector<float>& frames) override {
-    std::lock_guard lock(playedMutex_);
-    frames.insert(frames.end(), played_.begin(), played_.end());
-    played_.clear();
-  }
-
- private:
-  static void Callback(void* self, Uint8* stream, int bytes) {
-    auto* audio = static_cast<SdlAudio*>(self);
-    auto* frames = reinterpret_cast<float*>(stream);
-    const int count = bytes / static_cast<int>(2 * sizeof(float));
-    audio->render_(frames, count, audio->renderUser_);
-    {
-      // The mix is recorded as it is made, whatever the volume it is heard at.
-      std::lock_guard lock(audio->playedMutex_);
-      audio->played_.insert(audio->played_.end(), frames, frames + 2 * count);
-    }
-    const int volume = audio->volume_;
-    if (volume < FULL_VOLUME) {
-      const float gain = static_cast<float>(volume) / FULL_VOLUME;
-      for (int i = 0; i < 2 * count; ++i) frames[i] *= gain;
-    }
-  }
-
-  SDL_AudioDeviceID device_ = 0;
-  int volume_ = FULL_VOLUME;  // set before the device opens
-  AudioRenderFn render_ = nullptr;
-  void* renderUser_ = nullptr;
-  std::mutex playedMutex_;
-  std::vector<float> played_;
 };
 
 class WindowHost final : public Host {
@@ -258,21 +188,10 @@ class WindowHost final : public Host {
 
   void DeliverHostKeys(uint32_t /*retrace*/) override {
     // Recordings start and stop at a retrace, on the program's thread, which feeds them.
-    if (toggleWav_.exchange(false)) ToggleRecording(wav_, "wav");
-    if (toggleVideo_.exchange(false)) ToggleRecording(video_, "mkv");
+    if (toggleWav_.exchange(false)) ToggleRecording(wav_);
+    if (toggleVideo_.exchange(false)) ToggleRecording(video_);
     if (pauseWanted_.load()) HoldHere();
-    {
-      std::lock_guard lock(keyMutex_);
-      std::vector<bool> releases;
-      for (const QueuedKey& key : keyQueue_) releases.push_back(key.release);
-      const std::size_t n = KeyEventsForOneRetrace(releases);
-      delivering_.assign(keyQueue_.begin(), keyQueue_.begin() + static_cast<std::ptrdiff_t>(n));
-      keyQueue_.erase(keyQueue_.begin(), keyQueue_.begin() + static_cast<std::ptrdiff_t>(n));
-    }
-    for (const QueuedKey& key : delivering_) {
-      for (int i = 0; i < key.bytes.count; ++i) DeliverKeyboardByte(key.bytes.bytes[i]);
-    }
-    delivering_.clear();
+    keys_.DeliverOneRetrace();
     if (windowClosed_.load()) DeliverKeyboardByte(SCAN_ESC);
   }
 
@@ -308,10 +227,8 @@ class WindowHost final : public Host {
 
   void Finish() override {
     // The machine has finished every recorder; say where the ones still running went.
-    for (Recording* recording : {&wav_, &video_}) {
-      if (recording->recorder) std::fprintf(stderr, "demo: saved %s\n", recording->path.c_str());
-      recording->recorder = nullptr;
-    }
+    wav_.RunFinished();
+    video_.RunFinished();
     Shutdown();
   }
 
@@ -384,14 +301,9 @@ class WindowHost final : public Host {
       if (!pressed) swallowedKey_ = SDL_SCANCODE_UNKNOWN;
       return;
     }
-    const KeyAction action = !pressed     ? KeyAction::kRelease
-                             : key.repeat ? KeyAction::kRepeat
-                                          : KeyAction::kPress;
-    const ScanCodeBytes bytes = TranslateKey(code, action);
-    if (bytes.count == 0) return;
-    std::lock_guard lock(keyMutex_);
-    if (keyQueue_.size() >= MAX_QUEUED_KEY_EVENTS) return;
-    keyQueue_.push_back({bytes, action == KeyAction::kRelease});
+    keys_.Push(code, !pressed     ? KeyAction::kRelease
+                     : key.repeat ? KeyAction::kRepeat
+                                  : KeyAction::kPress);
   }
 
   // Alt+Pause: the machine stops at this retrace (no retrace passes, the music holds) until
@@ -450,54 +362,15 @@ class WindowHost final : public Host {
     return false;
   }
 
-  // The picture on screen as an indexed PNG, as --dump-frames writes it.
+  // Ctrl+F5: the picture on screen.
   void Screenshot() {
-    if (!visible_ || !shown_->graphics) return;
-    std::string error;
-    const std::string path = NextCapturePath("png", error);
-    if (path.empty()) {
-      std::fprintf(stderr, "demo: no screenshot: %s\n", error.c_str());
-    } else if (!WriteIndexedPng(path, *shown_)) {
-      std::fprintf(stderr, "demo: no screenshot: cannot write %s\n", path.c_str());
-    } else {
-      std::fprintf(stderr, "demo: saved %s\n", path.c_str());
-    }
+    if (visible_ && shown_->graphics) CaptureScreenshot(*shown_);
   }
 
-  struct Recording {
-    Recorder* recorder = nullptr;  // owned by the machine while it records
-    std::string path;
-  };
-
   // Starts or stops a recording (program's thread).
-  void ToggleRecording(Recording& recording, const char* extension) {
-    std::string error;
-    if (recording.recorder) {
-      if (RemoveRecorder(recording.recorder, error)) {
-        std::fprintf(stderr, "demo: saved %s\n", recording.path.c_str());
-      } else {
-        std::fprintf(stderr, "demo: %s\n", error.c_str());
-      }
-      recording.recorder = nullptr;
-    } else {
-      recording.path = NextCapturePath(extension, error);
-      std::unique_ptr<Recorder> recorder;
-      if (!recording.path.empty()) {
-        if (std::string(extension) == "wav") {
-          recorder = std::make_unique<WavWriter>(recording.path);
-        } else {
-          recorder = MakeVideoWriter(recording.path);
-        }
-      }
-      Recorder* raw = recorder.get();
-      if (recorder && AddRecorder(std::move(recorder), error)) {
-        recording.recorder = raw;
-        std::fprintf(stderr, "demo: recording to %s\n", recording.path.c_str());
-      } else {
-        std::fprintf(stderr, "demo: no recording: %s\n", error.c_str());
-      }
-    }
-    recordingNow_.store(wav_.recorder != nullptr || video_.recorder != nullptr);
+  void ToggleRecording(CaptureRecording& recording) {
+    recording.Toggle();
+    recordingNow_.store(wav_.Running() || video_.Running());
     PushEvent(titleEvent_);
   }
 
@@ -724,8 +597,8 @@ class WindowHost final : public Host {
   // Hotkeys: asked for on the main thread, done on the program's thread.
   std::atomic<bool> toggleWav_{false};
   std::atomic<bool> toggleVideo_{false};
-  Recording wav_;    // program's thread
-  Recording video_;  // program's thread
+  CaptureRecording wav_{"wav"};    // program's thread
+  CaptureRecording video_{"mkv"};  // program's thread
   std::atomic<bool> recordingNow_{false};
   std::atomic<bool> pauseWanted_{false};
   std::atomic<bool> paused_{false};
@@ -745,19 +618,13 @@ class WindowHost final : public Host {
   bool handedGraphics_ = false;  // demo thread
 
   // Key bytes from the main thread to the demo thread.
-  std::mutex keyMutex_;
-  struct QueuedKey {
-    ScanCodeBytes bytes;
-    bool release;
-  };
-  std::vector<QueuedKey> keyQueue_;
-  std::vector<QueuedKey> delivering_;  // demo thread
+  KeyQueue keys_;
   std::atomic<bool> windowClosed_{false};
 };
 
 }  // namespace
 
-std::unique_ptr<Host> MakeWindowHost(const HostOptions& options, std::string& error) {
+std::unique_ptr<Host> MakeLiveHost(const HostOptions& options, std::string& error) {
   auto host = std::make_unique<WindowHost>(options);
   if (!host->Start(error)) return nullptr;
   return host;
