@@ -29,17 +29,11 @@ extern "C" {
 #include <thread>
 #include <vector>
 
+#include "platform/video_picture.h"
+
 namespace pc::detail {
 namespace {
 
-// The 400-line scan-out every picture is shown on.
-constexpr int SCAN_WIDTH = 320;
-constexpr int SCAN_LINES = 400;
-// The shared file's block of output pixels for each pixel of the 400-line picture.
-constexpr int SHARE_BLOCK_WIDTH = 5;
-constexpr int SHARE_BLOCK_HEIGHT = 3;
-constexpr int SHARE_WIDTH = SCAN_WIDTH * SHARE_BLOCK_WIDTH;    // 1600
-constexpr int SHARE_HEIGHT = SCAN_LINES * SHARE_BLOCK_HEIGHT;  // 1200
 // How far the program may run ahead of the encoder before it waits.
 constexpr std::size_t MAX_QUEUED_ITEMS = 64;
 // Frames of sound in one encoded block when the codec leaves the size to us.
@@ -674,137 +668,19 @@ class VideoWriter::Encoder {
       Fail(AvError(rc));
       return;
     }
-    const bool graphics = item.graphics && item.width > 0 && item.height > 0;
     if (kind_ == Kind::LOSSLESS) {
       ConvertLossless(item, picture_);
     } else {
-      ConvertShared(item, graphics);
+      ToYuv420(View(item), picture_->data, picture_->linesize);
     }
+  }
+
+  static VideoPicture View(const Item& item) {
+    return {item.graphics, item.width, item.height, item.pixels.data(), item.palette};
   }
 
   static void ConvertLossless(const Item& item, AVFrame* frame) {
-    const bool graphics = item.graphics && item.width > 0 && item.height > 0;
-    uint8_t* const data = frame->data[0];
-    const int stride = frame->linesize[0];
-    if (!graphics) {
-      for (int y = 0; y < SCAN_LINES; ++y) std::memset(data + y * stride, 0, SCAN_WIDTH * 4);
-      return;
-    }
-    uint8_t bgr0[256][4];
-    for (int i = 0; i < 256; ++i) {
-      bgr0[i][0] = WidenDac(item.palette[i][2]);
-      bgr0[i][1] = WidenDac(item.palette[i][1]);
-      bgr0[i][2] = WidenDac(item.palette[i][0]);
-      bgr0[i][3] = 0;
-    }
-    int previousRow = -1;
-    for (int line = 0; line < SCAN_LINES; ++line) {
-      uint8_t* out = data + line * stride;
-      const int row = line * item.height / SCAN_LINES;
-      if (row == previousRow) {
-        std::memcpy(out, out - stride, SCAN_WIDTH * 4);
-        continue;
-      }
-      previousRow = row;
-      const uint8_t* in = item.pixels.data() + static_cast<std::size_t>(row) * item.width;
-      for (int x = 0; x < SCAN_WIDTH; ++x)
-        std::memcpy(out + 4 * x, bgr0[in[x * item.width / SCAN_WIDTH]], 4);
-    }
-  }
-
-  // BT.709, limited range, from 8-bit RGB.
-  static void PaletteToYuv(const uint8_t (&palette)[256][3], uint8_t (&y)[256], uint8_t (&u)[256],
-                           uint8_t (&v)[256]) {
-    constexpr double KR = 0.2126, KB = 0.0722, KG = 1.0 - KR - KB;
-    for (int i = 0; i < 256; ++i) {
-      const double r = WidenDac(palette[i][0]), g = WidenDac(palette[i][1]),
-                   b = WidenDac(palette[i][2]);
-      const double luma = KR * r + KG * g + KB * b;  // 0..255
-      const auto clamp = [](double value, int low, int high) {
-        return static_cast<uint8_t>(std::clamp(static_cast<int>(std::lround(value)), low, high));
-      };
-      y[i] = clamp(16.0 + 219.0 * luma / 255.0, 16, 235);
-      u[i] = clamp(128.0 + 224.0 * (b - luma) / (255.0 * 2.0 * (1.0 - KB)), 16, 240);
-      v[i] = clamp(128.0 + 224.0 * (r - luma) / (255.0 * 2.0 * (1.0 - KR)), 16, 240);
-    }
-  }
-
-  void ConvertShared(const Item& item, bool graphics) {
-    uint8_t* const planeY = picture_->data[0];
-    uint8_t* const planeU = picture_->data[1];
-    uint8_t* const planeV = picture_->data[2];
-    const int strideY = picture_->linesize[0], strideU = picture_->linesize[1],
-              strideV = picture_->linesize[2];
-    if (!graphics) {
-      for (int y = 0; y < SHARE_HEIGHT; ++y) std::memset(planeY + y * strideY, 16, SHARE_WIDTH);
-      for (int y = 0; y < SHARE_HEIGHT / 2; ++y) {
-        std::memset(planeU + y * strideU, 128, SHARE_WIDTH / 2);
-        std::memset(planeV + y * strideV, 128, SHARE_WIDTH / 2);
-      }
-      return;
-    }
-    uint8_t lumaOf[256], blueOf[256], redOf[256];
-    PaletteToYuv(item.palette, lumaOf, blueOf, redOf);
-    // The picture column and row under each output column and row.
-    int column[SHARE_WIDTH];
-    for (int x = 0; x < SHARE_WIDTH; ++x)
-      column[x] = x / SHARE_BLOCK_WIDTH * item.width / SCAN_WIDTH;
-    const auto rowOf = [&](int outputRow) {
-      return outputRow / SHARE_BLOCK_HEIGHT * item.height / SCAN_LINES;
-    };
-    const auto pixelsOf = [&](int row) {
-      return item.pixels.data() + static_cast<std::size_t>(row) * item.width;
-    };
-
-    int previousRow = -1;
-    for (int y = 0; y < SHARE_HEIGHT; ++y) {
-      uint8_t* out = planeY + y * strideY;
-      const int row = rowOf(y);
-      if (row == previousRow) {
-        std::memcpy(out, out - strideY, SHARE_WIDTH);
-        continue;
-      }
-      previousRow = row;
-      const uint8_t* in = pixelsOf(row);
-      for (int x = 0; x < SHARE_WIDTH; ++x) out[x] = lumaOf[in[column[x]]];
-    }
-    // Each chroma sample is the mean of the four output pixels it covers: the sums of the two
-    // across in its top and its bottom row, made once per picture row.
-    constexpr int CHROMA_WIDTH = SHARE_WIDTH / 2;
-    uint16_t sumsU[2][CHROMA_WIDTH], sumsV[2][CHROMA_WIDTH];
-    int sumsRow[2] = {-1, -1};
-    // The slot holding the sums of `row`, made in the slot other than `keep` if need be.
-    const auto sumsOf = [&](int row, int keep) {
-      if (sumsRow[0] == row) return 0;
-      if (sumsRow[1] == row) return 1;
-      const int slot = keep == 0 ? 1 : 0;
-      sumsRow[slot] = row;
-      const uint8_t* in = pixelsOf(row);
-      for (int x = 0; x < CHROMA_WIDTH; ++x) {
-        const uint8_t a = in[column[2 * x]], b = in[column[2 * x + 1]];
-        sumsU[slot][x] = static_cast<uint16_t>(blueOf[a] + blueOf[b]);
-        sumsV[slot][x] = static_cast<uint16_t>(redOf[a] + redOf[b]);
-      }
-      return slot;
-    };
-    int previousTop = -1, previousBottom = -1;
-    for (int y = 0; y < SHARE_HEIGHT / 2; ++y) {
-      uint8_t* outU = planeU + y * strideU;
-      uint8_t* outV = planeV + y * strideV;
-      const int topRow = rowOf(2 * y), bottomRow = rowOf(2 * y + 1);
-      if (topRow == previousTop && bottomRow == previousBottom) {
-        std::memcpy(outU, outU - strideU, CHROMA_WIDTH);
-        std::memcpy(outV, outV - strideV, CHROMA_WIDTH);
-        continue;
-      }
-      previousTop = topRow;
-      previousBottom = bottomRow;
-      const int top = sumsOf(topRow, -1), bottom = sumsOf(bottomRow, top);
-      for (int x = 0; x < CHROMA_WIDTH; ++x) {
-        outU[x] = static_cast<uint8_t>((sumsU[top][x] + sumsU[bottom][x] + 2) / 4);
-        outV[x] = static_cast<uint8_t>((sumsV[top][x] + sumsV[bottom][x] + 2) / 4);
-      }
-    }
+    ToBgr0(View(item), frame->data[0], frame->linesize[0]);
   }
 
   void AddSound(const Item& item) {
