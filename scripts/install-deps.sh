@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libopenmpt-dev libcli11-dev libpng-dev
           libavformat-dev libavcodec-dev libavutil-dev ffmpeg
-          libgtest-dev libgmock-dev libbenchmark-dev openmpt123 xvfb xauth clang-format)
+          libgtest-dev libgmock-dev libbenchmark-dev openmpt123 xvfb xauth clang-format clang-tidy)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

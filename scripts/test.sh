@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is needed, checks the code format, then builds and runs every test twice: a
-# normal build and one with AddressSanitizer and UndefinedBehaviorSanitizer; last, the window
-# host's smoke tests (SDL's dummy video and audio drivers) and the video writer's tests (its
-# encoder threads) under ThreadSanitizer; then the web build in node and headless Chromium.
+# Installs what is needed, checks the code format (and, after the first build, .clang-tidy),
+# then builds and runs every test twice: a normal build and one with AddressSanitizer and
+# UndefinedBehaviorSanitizer; last, the window host's smoke tests (SDL's dummy video and audio
+# drivers) and the video writer's tests (its encoder threads) under ThreadSanitizer; then the web
+# build in node and headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/native-build.sh
@@ -12,6 +13,8 @@ jobs="$(nproc)"
 # The same build/ as scripts/run.sh, with the same settings: neither rebuilds the other's work.
 demo_configure_build
 cmake --build "$DEMO_BUILD_DIR" -j"$jobs"
+# Next to the format check, once the build has written its compile commands.
+scripts/check-tidy.sh "$DEMO_BUILD_DIR"
 (cd "$DEMO_BUILD_DIR" && ctest --output-on-failure -j"$jobs")
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DDEMO_SANITIZE=ON -DDEMO_WERROR=ON -DDEMO_BENCH=OFF
 cmake --build build-asan -j"$jobs"

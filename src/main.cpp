@@ -13,7 +13,9 @@ constexpr const char* VERSION = "1.0.0";
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Only a fault of the program itself (CLI11 refusing its own set-up, memory running out) could
+// leave main as an exception; std::terminate is the right end for that.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   // Before anything is opened: a signal from the first moment on ends the run in order.
   pc::CatchStopSignals();
   pc::KeepStandardStreamsOpen();

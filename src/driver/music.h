@@ -49,6 +49,7 @@ static_assert(offsetof(PlayerInfo, songPosition) == 8);
 struct ModulePlayer {
   const char* name;
   // Sets *info to the playing module's information record.
+  // NOLINTNEXTLINE(readability-identifier-naming): an operation, named as one
   void (*QueryPlayerInfo)(PlayerInfo** info);
 };
 extern const ModulePlayer S3M_PLAYER;

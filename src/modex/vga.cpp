@@ -476,7 +476,8 @@ void BiosSetMode(uint8_t mode) {
   const bool graphicsMode = mode == BIOS_MODE_320X200X256;
   miscOutput = graphicsMode ? MODE13_MISC_OUTPUT : MODE03_MISC_OUTPUT;
   const uint8_t* sequencer = graphicsMode ? MODE13_SEQUENCER : MODE03_SEQUENCER;
-  for (uint8_t i = 0; i < sizeof card.sequencer; ++i) WriteSequencer(i, sequencer[i]);
+  for (std::size_t i = 0; i < sizeof card.sequencer; ++i)
+    WriteSequencer(static_cast<uint8_t>(i), sequencer[i]);
   std::memcpy(crtc, graphicsMode ? MODE13_CRTC : MODE03_CRTC, sizeof crtc);
   const uint8_t* graphicsSet = graphicsMode ? MODE13_GRAPHICS : MODE03_GRAPHICS;
   for (uint8_t i = 0; i < GC_REGISTER_COUNT; ++i) WriteGraphics(i, graphicsSet[i]);

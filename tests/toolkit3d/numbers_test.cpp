@@ -234,13 +234,13 @@ TEST_F(ConversionFault, OutsideThe32BitRangeIsError207) {
   EXPECT_EQ(ExitCode([] { toolkit::Trunc(1e30L); }), 207);
   // Beyond the 64-bit range and the values without a number.
   constexpr long double INF = std::numeric_limits<long double>::infinity();
-  constexpr long double NAN_ = std::numeric_limits<long double>::quiet_NaN();
+  constexpr long double NOT_A_NUMBER = std::numeric_limits<long double>::quiet_NaN();
   EXPECT_EQ(ExitCode([] { toolkit::Round(-1e19L); }), 207);
   EXPECT_EQ(ExitCode([] { toolkit::Trunc(0x1p63L); }), 207);
   EXPECT_EQ(ExitCode([] { toolkit::Trunc(INF); }), 207);
   EXPECT_EQ(ExitCode([] { toolkit::Round(-INF); }), 207);
-  EXPECT_EQ(ExitCode([] { toolkit::Trunc(NAN_); }), 207);
-  EXPECT_EQ(ExitCode([] { toolkit::Trunc(-NAN_); }), 207);
+  EXPECT_EQ(ExitCode([] { toolkit::Trunc(NOT_A_NUMBER); }), 207);
+  EXPECT_EQ(ExitCode([] { toolkit::Trunc(-NOT_A_NUMBER); }), 207);
   // Truncation keeps what rounding would push out of the range.
   EXPECT_EQ(toolkit::Trunc(2147483647.9L), 2147483647);
   EXPECT_EQ(toolkit::Trunc(-2147483648.9L), -2147483647 - 1);

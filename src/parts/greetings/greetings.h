@@ -58,7 +58,7 @@ inline constexpr int16_t LINE_Y = 100;
 inline constexpr int16_t LETTER_DISTANCE = 90;
 inline constexpr int16_t LETTER_DEPTH = 20;
 inline constexpr int16_t LETTER_COLOUR_MIDDLE = 29;  // of the grey ramp 1..40
-extern const char greetText[GREET_LENGTH + 1];
+extern const char greetText[GREET_LENGTH + 1];       // NOLINT(readability-identifier-naming)
 
 extern int16_t drawPage;
 extern double greetTime;

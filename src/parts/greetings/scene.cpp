@@ -15,7 +15,7 @@ using toolkit::Trunc;
 
 // "WUXA GREETS", four spaces, seven names of 5, 5, 7, 7, 5, 3 and 11 letters each followed by
 // three spaces, the closing words and five spaces.
-const char greetText[] =
+const char greetText[] =  // NOLINT(readability-identifier-naming): the scroll's text
     "WUXA GREETS    "
     "TORVA   PLEXI   CRYSTEK   ODD ELK   FLUXO   YAK   VELVET BYTE   "
     "AND ALL WHO IS ON VELMORA     ";
