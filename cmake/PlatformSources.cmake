@@ -11,6 +11,7 @@ set(PLATFORM_SOURCES
   src/platform/stop.cpp
   src/platform/seek.cpp
   src/platform/clock.cpp
+  src/platform/idle_work.cpp
   src/platform/console.cpp
   src/platform/offline_audio.cpp
   src/platform/wav_recorder.cpp

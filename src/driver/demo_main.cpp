@@ -207,6 +207,8 @@ void DemoMain() {
   ResetProgramState();
   parts::AllocateWorkBuffers();
   toolkit::InitToolkit();
+  // What the parts can make ahead, the host may make in the time its waits would sleep.
+  pc::SetIdleWork(parts::PrepareStep);
 
   if (WindowsHostPresent()) {
     pc::ConsoleWriteLine("Ops! Windows load! ");

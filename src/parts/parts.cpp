@@ -17,7 +17,7 @@ const PartEntry PART_SEQUENCE[PART_COUNT] = {
     {'A', "logo_cubes", logo_cubes::RunLogoCubes},
     {'B', "chessboard", chessboard::RunChessboard},
     {'C', "point_tree", point_tree::RunPointTree},
-    {'D', "cube_letters", cube_letters::RunCubeLetters, cube_letters::ResetAtProgramStart},
+    {'D', "cube_letters", cube_letters::RunCubeLetters, cube_letters::ResetAtProgramStart, cube_letters::PrepareTextureStep},
     {'E', "morphing_dots", morphing_dots::RunMorphingDots},
     {'F', "spinning_solids", spinning_solids::RunSpinningSolids, spinning_solids::ResetAtProgramStart},
     {'G', "greetings", greetings::RunGreetings},
@@ -29,6 +29,13 @@ void ResetParts() {
   for (const PartEntry& part : PART_SEQUENCE) {
     if (part.reset) part.reset();
   }
+}
+
+bool PrepareStep() {
+  for (const PartEntry& part : PART_SEQUENCE) {
+    if (part.prepare && part.prepare()) return true;
+  }
+  return false;
 }
 
 }  // namespace parts

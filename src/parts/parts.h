@@ -10,6 +10,9 @@ struct PartEntry {
   // Puts the part's state that is set at program start, and that the part itself never resets,
   // back to its start value; nullptr when there is none.
   void (*reset)() = nullptr;
+  // One small step of what the part can make ahead of its turn (its run finishes the rest);
+  // false when nothing is left. nullptr when there is nothing to make ahead.
+  bool (*prepare)() = nullptr;
 };
 
 inline constexpr int PART_COUNT = 8;
@@ -18,5 +21,8 @@ extern const PartEntry PART_SEQUENCE[PART_COUNT];
 
 // Every part's program-start reset.
 void ResetParts();
+// One step of the first part in the sequence with something left to make ahead; false when no
+// part has (the idle work of the machine, pc::SetIdleWork).
+bool PrepareStep();
 
 }  // namespace parts

@@ -243,6 +243,17 @@ void UnlockAudio();
 void CloseAudio();
 
 // ---------------------------------------------------------------------------------------------
+// Work the program would rather do ahead of time, in the time a wait for the retrace sleeps:
+// each call of `work` does one small step and returns false once nothing is left. A host whose
+// waits have time to spare (the page, where the arithmetic is slow) runs steps before it sleeps;
+// the program does whatever is left itself when it needs the result, so what the work makes
+// never depends on whether, when or where it ran.
+using IdleWork = bool (*)();
+void SetIdleWork(IdleWork work);  // nullptr: none
+// One step of the idle work; false when there is none (any more).
+bool RunIdleStep();
+
+// ---------------------------------------------------------------------------------------------
 // Trace (JSON Lines): the driver writes one object per visual part; StopHost adds the exit line
 // (with "ended_by" when a signal or a failed output ended the run).
 void TraceLine(const std::string& json);

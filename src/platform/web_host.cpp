@@ -24,6 +24,8 @@ constexpr int CANVAS_WIDTH = 960;  // the 4:3 picture area, 320 x 240 three time
 constexpr int CANVAS_HEIGHT = 720;
 constexpr double NANOS_PER_MS = 1e6;
 constexpr int CONSOLE_POLL_MS = 30;
+// A step of the program's idle work is begun only this long before a wait's end.
+constexpr int64_t IDLE_MARGIN_NANOS = 4'000'000;
 
 // The page's side (index.html).
 EM_JS(void, PageWrite, (const char* text), { Module.demoPage.write(UTF8ToString(text)); });
@@ -68,6 +70,9 @@ class PageClock final : public Clock {
   int64_t Now() override { return DotsFromNanos(Nanos() - originNanos_); }
   void SleepUntil(int64_t t) override {
     const int64_t until = originNanos_ + NanosFromDots(t) + 1;
+    // The program's idle work first, while a step surely ends in time.
+    while (Nanos() + IDLE_MARGIN_NANOS < until && RunIdleStep()) {
+    }
     while (Nanos() < until) PageWaitUntil(static_cast<double>(until) / NANOS_PER_MS);
     lastWaitMs_ = emscripten_get_now();
   }

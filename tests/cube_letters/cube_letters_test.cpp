@@ -459,6 +459,26 @@ TEST_F(CubeLettersTest, TextureFillsTheBitmapInTwoInterleavedPasses) {
   }
 }
 
+// Made ahead in the page's idle time, step by step, then finished by the set-up: the same bytes
+// as the set-up making all of them, and no step makes more than a few values.
+TEST_F(CubeLettersTest, TextureMadeAheadInStepsIsTheTextureMadeAtOnce) {
+  SetUpScene();
+  const std::vector<uint8_t> atOnce(parts::bitmapBuffer, parts::bitmapBuffer + TEXTURE_BYTES);
+  for (const int stepsAhead : {1, 100, 1000}) {
+    ResetTexture();
+    int steps = 0;
+    while (steps < stepsAhead && PrepareTextureStep()) ++steps;
+    std::fill(parts::bitmapBuffer, parts::bitmapBuffer + TEXTURE_BYTES, 0);
+    SetUpScene();
+    EXPECT_TRUE(std::equal(atOnce.begin(), atOnce.end(), parts::bitmapBuffer))
+        << stepsAhead << " steps ahead";
+    // 18,000 values of the first pass and 9,000 of the second: hundreds of small steps.
+    if (stepsAhead == 1000) {
+      EXPECT_GT(steps, 200);
+    }
+  }
+}
+
 TEST_F(CubeLettersTest, RippleChangesEveryFrameWhileTheTextureStays) {
   SetUpScene();
   const std::vector<uint8_t> texture(parts::bitmapBuffer, parts::bitmapBuffer + TEXTURE_BYTES);

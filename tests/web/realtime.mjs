@@ -9,7 +9,8 @@
 // page shows at r when the page began it s retraces later (a retrace missed before it); a part
 // that follows the clock shows it at r itself: both are looked at.
 //
-//   node tests/web/realtime.mjs NATIVE_DEMO WEB_BUILD_DIR OUT_DIR [with-sound]
+//   node tests/web/realtime.mjs NATIVE_DEMO WEB_BUILD_DIR OUT_DIR [with-sound] [throttle=N]
+// throttle=N slows the page's CPU N times (Emulation.setCPUThrottlingRate), as a slow phone.
 // OUT_DIR gets part_A.png ... part_H.png and figures.json.
 import { readFileSync, readdirSync, writeFileSync, mkdirSync } from "node:fs";
 import { join, resolve } from "node:path";
@@ -18,7 +19,8 @@ import { runNative } from "./native.mjs";
 import { readPng, rgbAt } from "./png.mjs";
 
 const [nativeDemo, webDir, outDir] = process.argv.slice(2, 5).map((a) => resolve(a));
-const withSound = process.argv[5] === "with-sound";
+const withSound = process.argv.slice(5).includes("with-sound");
+const throttle = Number((process.argv.slice(5).find((a) => a.startsWith("throttle=")) || "throttle=1").slice(9));
 const ANSWERS = withSound ? "y\n2\n5\n1\n" : "n\n";
 const RETRACE_HZ = 25175000 / (800 * 449);
 const END_PART_SHOT_SECONDS = 5;  // the end part runs until ESC: its shot, then ESC at twice that
@@ -40,7 +42,8 @@ function nativePictures(retraces) {
 }
 
 // The pixels of a native picture that differ from the screenshot of the canvas (shown
-// stretched to the screenshot's size, nearest neighbour: each picture pixel at its centre).
+// brought to the screenshot's size: each picture pixel at its centre, which every scaling shows
+// unblended).
 function differingPixels(picture, shot) {
   let count = 0;
   for (let y = 0; y < picture.height; ++y) {
@@ -110,14 +113,15 @@ function shownAgainstElapsed(pictures, from, to) {
 const native = nativeParts();
 const server = await serve(webDir);
 const browser = await Browser.launch();
-const figures = { sound: withSound };
+const figures = { sound: withSound, cpuThrottling: throttle };
 const shots = [];
 try {
   const page = await browser.open("about:blank");
   // Headless, the page has the focus only when asked to: keys go to the focused canvas.
   await page.send("Emulation.setFocusEmulationEnabled", { enabled: true });
-  // A window the 960 x 720 picture fits in.
-  await page.send("Emulation.setDeviceMetricsOverride", { width: 980, height: 800, deviceScaleFactor: 1, mobile: false });
+  // A laptop's window: the picture in its largest 4:3 area, 1066 x 800.
+  await page.send("Emulation.setDeviceMetricsOverride", { width: 1280, height: 800, deviceScaleFactor: 1, mobile: false });
+  if (throttle > 1) await page.send("Emulation.setCPUThrottlingRate", { rate: throttle });
   await page.send("Page.navigate", { url: server.url + "index.html" });
   const button = withSound ? "with-sound" : "without-sound";
   await waitFor(page, `document.getElementById('${button}') !== null && window.demoPage !== undefined`, 30);

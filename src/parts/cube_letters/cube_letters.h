@@ -75,7 +75,13 @@ inline constexpr int16_t EDGE_AMPLITUDE = 10;
 // The texture's value function of two whole numbers (radians inside), before the byte store.
 int32_t TextureValue(int a, int b);
 // Fills bitmapBuffer in the two passes; values whose index falls outside the bitmap are dropped.
+// The values depend on nothing but their place, so they may be made ahead of the part's turn,
+// step by step (PrepareTextureStep); BuildTexture makes whatever is left, then copies them.
 void BuildTexture();
+// Makes the next few texture values; false when the texture is complete.
+bool PrepareTextureStep();
+// Program start: no texture value made yet.
+void ResetTexture();
 // waveWidth from sceneTime, then palette entries 106..250 as the ripple of the blue-green wave.
 void RippleStripPalette();
 // The texture at column 230 of the active page, then the wavy edge in the background colour.

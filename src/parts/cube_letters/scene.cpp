@@ -10,7 +10,10 @@ namespace cube_letters {
 int16_t drawPage = 0;
 toolkit::Real48 sceneTime;
 
-void ResetAtProgramStart() { sceneTime = 0.0L; }
+void ResetAtProgramStart() {
+  sceneTime = 0.0L;
+  ResetTexture();
+}
 double waveWidth = 0.0;
 int16_t edgePhase = 0;
 int32_t startTicks = 0;

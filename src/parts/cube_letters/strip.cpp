@@ -1,6 +1,8 @@
 // The texture strip along the right edge: a fixed plasma-like bitmap made once at set-up, whose
 // palette entries 106..250 ripple every frame (so the strip moves without any pixel work beyond
 // one bitmap copy), and whose left edge is cut into a wave that travels with the scene time.
+#include <algorithm>
+
 #include "modex/modex.h"
 #include "parts/cube_letters/cube_letters.h"
 #include "parts/work_buffers.h"
@@ -50,17 +52,46 @@ int32_t TextureValue(int a, int b) {
          static_cast<int32_t>(TEXTURE_BIAS);
 }
 
-void BuildTexture() {
-  for (const TexturePass& pass : TEXTURE_PASSES) {
-    int k = 0;
-    for (int a = pass.aFirst; a <= pass.aLast; ++a) {
-      for (int b = pass.bFirst; b <= pass.bLast; ++b) {
-        // The passes make more values than the bitmap holds; the rest are dropped.
-        if (k < TEXTURE_BYTES) parts::bitmapBuffer[k] = static_cast<uint8_t>(TextureValue(a, b));
-        k += pass.stride;
-      }
+namespace {
+
+// The texture as the two passes leave it, made ahead, and how far they have come: the pass, and
+// the value within it (a row of b values for each a).
+uint8_t texture[TEXTURE_BYTES];
+int texturePass = 0;
+int passValue = 0;
+// Values made by one step: a fraction of a millisecond where the arithmetic is in software.
+constexpr int VALUES_PER_STEP = 48;
+
+}  // namespace
+
+void ResetTexture() {
+  texturePass = 0;
+  passValue = 0;
+}
+
+bool PrepareTextureStep() {
+  for (int made = 0; made < VALUES_PER_STEP && texturePass < 2;) {
+    const TexturePass& pass = TEXTURE_PASSES[texturePass];
+    const int bCount = pass.bLast - pass.bFirst + 1;
+    const int a = pass.aFirst + passValue / bCount;
+    const int k = passValue * pass.stride;
+    // The passes make more values than the bitmap holds; the rest are dropped.
+    if (a > pass.aLast || k >= TEXTURE_BYTES) {
+      ++texturePass;
+      passValue = 0;
+      continue;
     }
+    texture[k] = static_cast<uint8_t>(TextureValue(a, pass.bFirst + passValue % bCount));
+    ++passValue;
+    ++made;
   }
+  return texturePass < 2;
+}
+
+void BuildTexture() {
+  while (PrepareTextureStep()) {
+  }
+  std::copy(texture, texture + TEXTURE_BYTES, parts::bitmapBuffer);
 }
 
 void RippleStripPalette() {
