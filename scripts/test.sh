@@ -21,7 +21,7 @@ cmake --build build-asan -j"$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs")
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEMO_SANITIZE_THREAD=ON -DDEMO_WERROR=ON -DDEMO_BENCH=OFF
 cmake --build build-tsan -j"$jobs" --target demo tests_window_host tests_window_host_e2e tests_video
-(cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j"$jobs" -R '^(WindowHostSmoke|Hotkeys|VideoWriter)\.')
+(cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j"$jobs" -R '^(WindowHostSmoke|Hotkeys|VideoWriter|Scalings/Looks)\.')
 # The web build: the same core in WebAssembly, in node and in headless Chromium, against the
 # native headless run (trace and picture hashes), and the page's sound in Chromium against the
 # reference render of the module.
