@@ -255,6 +255,13 @@ TEST(StartAtOptions, BadMarksAreRefusedAndAMarkPastTheEndIsReported) {
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_TRUE(Dumped(dir / "fr").empty());
   EXPECT_NE(result.err.find("before --start-at 100000"), std::string::npos) << result.err;
+  // An output that cannot be opened refuses the run before it starts: the one line says why,
+  // and no run is said to have ended before its mark.
+  TempDir refused;
+  const auto bad = RunDemo(refused, "--headless --start-at E --wav no/such/dir/m.wav", "n\n");
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_NE(bad.err.find("m.wav"), std::string::npos) << bad.err;
+  EXPECT_EQ(bad.err.find("before --start-at"), std::string::npos) << bad.err;
 }
 
 // The window host under SDL's stand-in drivers: the seek shows nothing, the part shows at once.
