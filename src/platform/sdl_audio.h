@@ -5,11 +5,7 @@
 // played is kept for the recorders, which take it on the program's thread.
 #pragma once
 
-#if defined(__EMSCRIPTEN__)
 #include <SDL2/SDL.h>
-#else
-#include <SDL.h>
-#endif
 
 #include <mutex>
 #include <string>
