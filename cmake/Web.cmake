@@ -12,7 +12,7 @@ add_link_options(-fexceptions)
 
 # The modelled PC as in the native build, with the page's host and without libpng.
 include(cmake/PlatformSources.cmake)
-add_library(platform STATIC ${PLATFORM_SOURCES} ${PLATFORM_SDL_SOURCES}
+add_library(platform STATIC ${PLATFORM_SOURCES} ${PLATFORM_POSIX_SOURCES} ${PLATFORM_SDL_SOURCES}
   src/platform/no_png_recorder.cpp
   src/platform/web_host.cpp)
 target_include_directories(platform PUBLIC ${CMAKE_SOURCE_DIR}/src)

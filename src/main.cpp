@@ -19,6 +19,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   // Before anything is opened: a signal from the first moment on ends the run in order.
   pc::CatchStopSignals();
   pc::KeepStandardStreamsOpen();
+  pc::UseUtf8Arguments(argc, argv);
   CLI::App app{"A 1990s PC demo on a modelled VGA PC: Mode-X graphics and S3M music.", "demo"};
   command_words::Settings settings;
   settings.host.headless = false;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/files.h"
 #include "platform/host.h"
 #include "platform/recorder.h"
 
@@ -28,13 +29,15 @@ std::string NextCapturePath(const std::string& extension, std::string& error) {
     return "";
   }
   for (int number = 1; number <= MAX_NUMBER; ++number) {
-    char stem[32];
-    std::snprintf(stem, sizeof stem, "%s/demo_%04d.", FOLDER, number);
+    char name[32];
+    std::snprintf(name, sizeof name, "demo_%04d.", number);
+    // With the system's own separator: the name is shown as it is to be found.
+    const std::string stem = Utf8Name(std::filesystem::path(FOLDER) / name);
     // Any entry takes its number, a link too (dangling or not): a capture is never written
     // through a link.
     bool taken = false;
     for (const char* kind : KINDS) {
-      const auto status = std::filesystem::symlink_status(stem + std::string(kind), ec);
+      const auto status = std::filesystem::symlink_status(FilePath(stem + kind), ec);
       taken = taken || status.type() != std::filesystem::file_type::not_found;
     }
     if (taken) continue;

@@ -1,7 +1,5 @@
 #include "platform/clock.h"
 
-#include <cerrno>
-
 namespace pc::detail {
 namespace {
 
@@ -12,14 +10,6 @@ constexpr int64_t DOTS_PER_NANO_DENOMINATOR = 40000;
 static_assert(DOT_CLOCK_HZ * DOTS_PER_NANO_DENOMINATOR == NANOS * DOTS_PER_NANO_NUMERATOR);
 // The last stretch of a wait is spun rather than slept, so that a retrace starts on time.
 constexpr int64_t SPIN_NANOS = 300000;
-
-int64_t Nanos(const timespec& t) { return static_cast<int64_t>(t.tv_sec) * NANOS + t.tv_nsec; }
-
-int64_t MonotonicNanos() {
-  timespec now;
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return Nanos(now);
-}
 
 // floor(a * b / c) for a >= 0 and b, c > 0, without overflow for b * c < 2^63.
 int64_t MultiplyDivide(int64_t a, int64_t b, int64_t c) { return a / c * b + a % c * b / c; }
@@ -58,11 +48,7 @@ void WallClock::SleepUntil(int64_t t) {
   // The first nanosecond at which Now() reaches t.
   const int64_t until = originNanos_ + NanosFromDots(t) + 1;
   const int64_t sleepTo = until - SPIN_NANOS;
-  if (MonotonicNanos() < sleepTo) {
-    const timespec wake{static_cast<time_t>(sleepTo / NANOS), static_cast<long>(sleepTo % NANOS)};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &wake, nullptr) == EINTR) {
-    }
-  }
+  if (MonotonicNanos() < sleepTo) SleepUntilMonotonic(sleepTo);
   while (Now() < t) {
 #if defined(__x86_64__) || defined(__i386__)
     __builtin_ia32_pause();
@@ -71,18 +57,5 @@ void WallClock::SleepUntil(int64_t t) {
 }
 
 TimeOfDay WallClock::LocalTime() { return LocalTimeOfDay(); }
-
-TimeOfDay LocalTimeOfDay() {
-  timespec now;
-  clock_gettime(CLOCK_REALTIME, &now);
-  tm local{};
-  localtime_r(&now.tv_sec, &local);
-  TimeOfDay t;
-  t.hours = static_cast<uint8_t>(local.tm_hour);
-  t.minutes = static_cast<uint8_t>(local.tm_min);
-  t.seconds = static_cast<uint8_t>(local.tm_sec < 59 ? local.tm_sec : 59);  // no leap second in DOS
-  t.hundredths = static_cast<uint8_t>(now.tv_nsec / 10000000L);
-  return t;
-}
 
 }  // namespace pc::detail

@@ -4,8 +4,6 @@
 // time is a count of dot-clock cycles (pc::DOT_CLOCK_HZ) since program start.
 #pragma once
 
-#include <time.h>
-
 #include <cstdint>
 
 #include "platform/pc.h"
@@ -41,8 +39,9 @@ class VirtualClock final : public Clock {
   int64_t now_;
 };
 
-// CLOCK_MONOTONIC, reading `start` at the moment it is made (or restarted); the time of day is
-// the local time. Sleeps end on time: the last stretch of a wait is spun.
+// The operating system's monotonic clock, reading `start` at the moment it is made (or
+// restarted); the time of day is the local time. Sleeps end on time: the last stretch of a wait
+// is spun.
 class WallClock final : public Clock {
  public:
   explicit WallClock(int64_t start = 0) { Restart(start); }
@@ -55,8 +54,16 @@ class WallClock final : public Clock {
   int64_t originNanos_ = 0;  // the monotonic instant of machine time 0
 };
 
-// The local time of day: what the clocks that follow the wall (window, page) tell DOS.
+// What the operating system gives the clocks (clock_posix.cpp, clock_win32.cpp):
+// the local time of day, what the clocks that follow the wall (window, page) tell DOS;
 TimeOfDay LocalTimeOfDay();
+// a monotonic clock in nanoseconds and a sleep until one of its instants (which may end a little
+// late: the wall clock spins the last stretch);
+int64_t MonotonicNanos();
+void SleepUntilMonotonic(int64_t nanos);
+// sleeps of the calling thread that end on time, as far as the system allows (a thread that
+// waits for every retrace).
+void WakeOnTime();
 
 // Conversions between dot-clock cycles and nanoseconds (25 175 000 / 10^9 = 1007 / 40000),
 // rounding toward zero, and the whole units of a given rate in a span of dots (dots >= 0),

@@ -1,18 +1,11 @@
 #include "platform/console.h"
 
-#include <poll.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <iostream>
 
 namespace pc::detail {
 namespace {
-
-// How often a wait for input looks at the stop flag when no signal wakes it.
-constexpr int STOP_POLL_MILLISECONDS = 50;
 
 void DropCarriageReturn(std::string& line) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -66,20 +59,7 @@ ReadResult StandardConsole::ReadLine(std::string& line) {
       break;
     }
     if (StopRequested()) return ReadResult::kStopped;
-    pollfd input{STDIN_FILENO, POLLIN, 0};
-    const int ready = ::poll(&input, 1, STOP_POLL_MILLISECONDS);
-    if (ready < 0 && errno != EINTR) {
-      ended_ = true;
-      continue;
-    }
-    if (ready <= 0) continue;
-    char buffer[4096];
-    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-    if (n > 0) {
-      Take(buffer, static_cast<std::size_t>(n));
-    } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-      ended_ = true;
-    }
+    ReadSome();
   }
   DropCarriageReturn(line);
   return ReadResult::kLine;

@@ -28,8 +28,8 @@ inline constexpr std::size_t MAX_LINE_CHARS = 255;
 // input: no answer will come from it.
 inline constexpr std::size_t MAX_UNENDED_LINE_BYTES = 1 << 20;
 
-// Standard output, and standard input read straight from descriptor 0, so that a wait for a
-// line can watch the stop flag.
+// Standard output, and standard input read so that a wait for a line can watch the stop flag
+// (console_posix.cpp: descriptor 0 with poll; console_win32.cpp: a console or a pipe).
 class StandardConsole final : public Console {
  public:
   void Write(std::string_view text) override;
@@ -37,6 +37,9 @@ class StandardConsole final : public Console {
 
  private:
   void Take(const char* bytes, std::size_t count);
+  // Waits a little (up to 50 ms) for input: what comes goes to Take; the end of input sets
+  // ended_. The operating system's side (console_posix.cpp, console_win32.cpp).
+  void ReadSome();
 
   std::deque<std::string> lines_;  // whole lines read, each cut to MAX_LINE_CHARS
   std::string current_;            // the start of the line being read

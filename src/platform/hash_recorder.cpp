@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/files.h"
 #include "platform/recorder.h"
 #include "platform/sha256.h"
 
@@ -17,7 +18,7 @@ std::string HashRecorder::Fault() const {
 
 bool HashRecorder::Open(std::string& error) {
   errno = 0;
-  file_ = std::fopen(path_.c_str(), "w");
+  file_ = OpenFile(path_, "w");
   if (!file_) {
     error = Fault();
     return false;

@@ -70,6 +70,11 @@ inline constexpr int EXIT_OUTPUT_FAILED = 1;
 int StopSignal();
 // The exit code the stop flag asks for, or 0.
 int StopCode();
+// What a stop signal does, called from the system's handler (stop_signals_posix.cpp,
+// stop_signals_win32.cpp; on Windows Ctrl-C and Ctrl-Break come as SIGINT, a closed console as
+// SIGTERM): the first raises the stop flag with exit code 128 + signal; a second ends the process
+// at once, without waiting for the first one's orderly end. Safe in a signal handler.
+void StopFromSignal(int signal);
 // An output could not be written: one line on standard error, no more recording, and the run
 // ends with exit code 1 (at once, unless it is already ending).
 void OutputFailed(const std::string& error);

@@ -54,6 +54,9 @@ struct HostOptions {
 
 // Why a --video path is refused (its extension names no kind of file we write), or empty.
 std::string VideoPathRefusal(const std::string& path);
+// The command line's words in UTF-8, whatever the system passed to main (Windows passes them in
+// its code page); file names are UTF-8 everywhere in the program.
+void UseUtf8Arguments(int& argc, char**& argv);
 
 // Holds each of standard input, output and error that the process was started without with the
 // null device, so that no output opened later takes its place. Called first thing.

@@ -1,12 +1,12 @@
 // The picture dumper: indexed PNG pictures of the scanned-out screen, written with libpng.
 #include <png.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 
+#include "platform/files.h"
 #include "platform/recorder.h"
 
 namespace pc::detail {
@@ -49,16 +49,16 @@ bool WriteIndexedPng(const std::string& path, const pc::Picture& picture) {
   // there, another output's file) is replaced, never written through, and a write that fails (a
   // full disk) leaves no partial picture behind.
   const std::string part = path + ".part";
-  std::remove(part.c_str());  // left by a run that was killed
-  std::FILE* file = std::fopen(part.c_str(), "wbx");
+  RemoveFile(part);  // left by a run that was killed
+  std::FILE* file = OpenFile(part, "wbx");
   if (!file) return false;
   errno = 0;
   bool written = WritePng(file, picture);
   int saved = errno;
   written = std::fclose(file) == 0 && written;
-  if (written && std::rename(part.c_str(), path.c_str()) == 0) return true;
+  if (written && RenameReplacing(part, path)) return true;
   if (saved == 0) saved = errno != 0 ? errno : EIO;
-  std::remove(part.c_str());
+  RemoveFile(part);
   errno = saved;
   return false;
 }
@@ -66,14 +66,14 @@ bool WriteIndexedPng(const std::string& path, const pc::Picture& picture) {
 bool PngDumper::Open(std::string& error) {
   namespace fs = std::filesystem;
   std::error_code made, looked;
-  fs::create_directories(dir_, made);
-  if (!fs::is_directory(dir_, looked)) {
+  fs::create_directories(FilePath(dir_), made);
+  if (!fs::is_directory(FilePath(dir_), looked)) {
     const std::error_code& why = made ? made : looked;
     error = "cannot make the frame folder " + dir_ + ": " +
             (why ? why.message() : std::string("not a folder"));
     return false;
   }
-  if (::access(dir_.c_str(), W_OK | X_OK) != 0) {
+  if (!FolderWritable(dir_)) {
     error = "cannot write in the frame folder " + dir_ + ": " + std::strerror(errno);
     return false;
   }
@@ -85,8 +85,8 @@ bool PngDumper::WantsPicture(uint32_t number) const { return InRanges(at_, numbe
 bool PngDumper::WouldReplace(const FileIdentity& file) const {
   namespace fs = std::filesystem;
   std::error_code ec;
-  for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
+  for (fs::directory_iterator it(FilePath(dir_), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = Utf8Name(it->path().filename());
     constexpr std::size_t EXTENSION = 4;  // ".png"
     if (name.size() < 6 + EXTENSION || name.size() > 10 + EXTENSION ||
         name.compare(name.size() - EXTENSION, EXTENSION, ".png") != 0) {
@@ -99,7 +99,7 @@ bool PngDumper::WouldReplace(const FileIdentity& file) const {
     char expected[16];
     std::snprintf(expected, sizeof expected, "%06llu", number);
     if (digits != expected || !WantsPicture(static_cast<uint32_t>(number))) continue;
-    if (IdentityOfName(it->path().string()) == file) return true;
+    if (IdentityOfName(Utf8Name(it->path())) == file) return true;
   }
   return false;
 }
@@ -107,8 +107,8 @@ bool PngDumper::WouldReplace(const FileIdentity& file) const {
 bool PngDumper::Picture(uint32_t number, const pc::Picture& picture, std::string& error) {
   if (!picture.graphics) return true;
   char name[32];
-  std::snprintf(name, sizeof name, "/%06u.png", number);
-  const std::string path = dir_ + name;
+  std::snprintf(name, sizeof name, "%06u.png", number);
+  const std::string path = Utf8Name(FilePath(dir_) / name);
   errno = 0;
   if (WriteIndexedPng(path, picture)) return true;
   error = "cannot write the picture " + path + ": " + std::strerror(errno != 0 ? errno : EIO);

@@ -1,10 +1,9 @@
 // The stop flag: a signal (SIGINT, SIGTERM, SIGHUP), a request from the program's side or a failed
 // output asks the run to end; the machine ends it at the next retrace or in the console's wait, and
-// every output is closed as on any other end.
-#include <unistd.h>
-
+// every output is closed as on any other end. The signals are caught by the system's side
+// (stop_signals_posix.cpp, stop_signals_win32.cpp).
 #include <atomic>
-#include <csignal>
+#include <cstdlib>
 #include <iostream>
 
 #include "platform/machine.h"
@@ -20,14 +19,6 @@ std::string failure;
 bool outputFailed = false;
 bool finishing = false;
 
-extern "C" void OnStopSignal(int signal) {
-  const int code = 128 + signal;
-  int expected = 0;
-  // A second signal: the first one's orderly end is not waited for.
-  if (!stopCode.compare_exchange_strong(expected, code)) _exit(code);
-  stopSignal.store(signal);
-}
-
 }  // namespace
 
 void RequestStop(int exitCode) {
@@ -35,29 +26,15 @@ void RequestStop(int exitCode) {
   stopCode.compare_exchange_strong(expected, exitCode);
 }
 
-// The POSIX signals: installed before anything is opened, so that a signal from the first
-// moment on ends the run in order.
-void CatchStopSignals() {
-  struct sigaction action {};
-  action.sa_handler = OnStopSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;  // no SA_RESTART: a wait for input (or an open that blocks) wakes up
-  // A closed terminal or a dropped remote session (SIGHUP) ends the run as SIGTERM does. A
-  // signal the caller had ignored stays ignored (nohup, a shell's background job).
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    struct sigaction before {};
-    if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
-    sigaction(signal, &action, nullptr);
-  }
-  // A reader of standard output that went away ("| head -1") makes the console's writes fail
-  // (the prompts are lost), not the process end: the recordings go on and are finished.
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  sigaction(SIGPIPE, &ignore, nullptr);
-}
-
 namespace detail {
+
+void StopFromSignal(int signal) {
+  const int code = 128 + signal;
+  int expected = 0;
+  // A second signal: the first one's orderly end is not waited for.
+  if (!stopCode.compare_exchange_strong(expected, code)) std::_Exit(code);
+  stopSignal.store(signal);
+}
 
 void ResetStop() {
   // A signal that came before the start still ends this run.

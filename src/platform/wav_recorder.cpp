@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/files.h"
 #include "platform/recorder.h"
 
 namespace pc::detail {
@@ -27,7 +28,7 @@ WavWriter::~WavWriter() {
 }
 
 bool WavWriter::Open(std::string& error) {
-  file_ = std::fopen(path_.c_str(), "wb");
+  file_ = OpenFile(path_, "wb");
   if (!file_) return Fail(error);
   identity_ = IdentityOfOpenFile(fileno(file_));
   // Unbuffered: a write that fails (a full disk) says how much of it reached the file, so that

@@ -8,7 +8,6 @@
 // machine clock and never waits for the display; the main thread presents the newest picture at
 // whatever rate the display allows.
 #include <SDL.h>
-#include <sys/prctl.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -202,7 +201,7 @@ class WindowHost final : public Host {
     int exitCode = 0;
     std::thread demo([&] {
       // Wake-ups on time: the demo sleeps to every retrace.
-      prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
+      WakeOnTime();
       exitCode = RunEntry(entry);
       finished.store(true);
       PushEvent(finishedEvent_);
