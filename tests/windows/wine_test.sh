@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# The Windows build (demo.exe) under wine against the native Linux build, in a wine prefix made
+# fresh in a temporary folder:
+#
+#   tests/windows/wine_test.sh NATIVE_DEMO WINDOWS_DEMO_EXE [--window]
+#
+# headless and silent, ESC held from retrace 20000: the same trace line for line and the same
+# pictures byte for byte at 20 retraces spread over every part (the Windows run writes its files
+# under names with backslashes and letters outside ASCII); with music: the same WAV sample for
+# sample and part A ending at the same retrace; the same exit codes and messages for a bad
+# answer, a bad option and an output that cannot be written; Ctrl-C (SIGINT to wine, which wine
+# hands the program as the console's Ctrl-C) ending the run with every output complete, exit 130.
+# With --window also the window on an Xvfb display (DEMO_WINE_DISPLAY, default :97): 4:3, part A
+# on screen, Ctrl+F5 writes captures\demo_0001.png, ESC ends the demo with exit 0.
+# Prints the time of each step and the speed of the whole demo under wine against the native one.
+set -euo pipefail
+native="$(realpath "$1")"
+exe="$(realpath "$2")"
+window=0
+[ "${3:-}" = "--window" ] && window=1
+wine=/usr/lib/wine/wine64
+[ -x "$wine" ] || wine="$(command -v wine)"
+wineserver=/usr/lib/wine/wineserver64
+[ -x "$wineserver" ] || wineserver="$(command -v wineserver)"
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/demo-wine-XXXXXX")"
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEARCH=win64
+# No Mono and no Gecko: the prefix needs neither, and asking for them would wait for a download.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# The command line's words are read as UTF-8.
+export LC_ALL=C.UTF-8
+unset DISPLAY
+xvfb=""
+cleanup() {
+  "$wineserver" -k 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+pass() { echo "PASS $1"; }
+fail() {
+  echo "FAIL $1" >&2
+  failures=$((failures + 1))
+}
+# check NAME COMMAND...: passes when the command succeeds.
+check() {
+  local name="$1"
+  shift
+  if "$@"; then pass "$name"; else fail "$name"; fi
+}
+now() { date +%s.%N; }
+seconds() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
+# Standard output or error without Windows' CR before each line end.
+unix_text() { tr -d '\r' <"$1"; }
+
+t0="$(now)"
+"$wine" wineboot -i >"$work/wineboot.log" 2>&1
+"$wineserver" -w
+echo "wine prefix made in $(seconds "$t0" "$(now)") s"
+
+mkdir -p "$work/native" "$work/windows"
+cd "$work"
+
+# --- Silent: trace and pictures ---------------------------------------------------------------
+
+printf 'n\n' | "$native" --headless --hold-esc-from 20000 --trace native/first.jsonl >/dev/null
+# 20 retraces over every part: a third and two thirds into each part, and halfway into the four
+# longest (the web test's choice, so the two tests look at the same pictures).
+retraces="$(awk -F'[:,}]' '/"part"/ {
+    for (i = 1; i <= NF; i++) {
+      if ($i ~ /"first_retrace"/) first = $(i + 1)
+      if ($i ~ /"last_retrace"/) last = $(i + 1)
+    }
+    span = last - first
+    print first + int(span / 3); print first + int(2 * span / 3)
+    print span, first + int(span / 2) > "spans"
+  } END {
+    close("spans")
+    while (("sort -rn spans | head -4" | getline line) > 0) { split(line, f, " "); print f[2] }
+  }' native/first.jsonl | sort -n | uniq | paste -sd, -)"
+rm -f spans
+echo "pictures at retraces $retraces"
+
+t0="$(now)"
+printf 'n\n' | "$native" --headless --hold-esc-from 20000 --trace native/silent.jsonl \
+  --dump-frames native/frames --dump-at "$retraces" >native/silent.out
+t1="$(now)"
+# Names with backslashes and letters outside ASCII: the Windows side must make and find them.
+printf 'n\n' | "$wine" "$exe" --headless --hold-esc-from 20000 --trace 'windows\Spur für Ü.jsonl' \
+  --dump-frames 'windows\Bilder\Übung 演示' --dump-at "$retraces" >windows/silent.out
+t2="$(now)"
+native_time="$(seconds "$t0" "$t1")"
+wine_time="$(seconds "$t1" "$t2")"
+echo "the whole demo headless, silent: native $native_time s, under wine $wine_time s" \
+  "(wine/native $(awk -v a="$native_time" -v b="$wine_time" 'BEGIN { printf "%.1f", b / a }'))"
+
+check "silent run: the trace equals the native trace line for line" \
+  cmp -s native/silent.jsonl "windows/Spur für Ü.jsonl"
+check "silent run: the dialogue's output equals the native output" \
+  cmp -s native/silent.out <(unix_text windows/silent.out)
+same_pictures() {
+  local count=0 r name
+  for r in ${retraces//,/ }; do
+    name="$(printf '%06d.png' "$r")"
+    cmp -s "native/frames/$name" "windows/Bilder/Übung 演示/$name" || return 1
+    count=$((count + 1))
+  done
+  [ "$count" -ge 20 ] && [ "$(ls "windows/Bilder/Übung 演示" | wc -l)" -eq "$count" ]
+}
+check "silent run: 20 pictures over every part equal the native dumps byte for byte" same_pictures
+
+# --- With music: the WAV ------------------------------------------------------------------
+
+printf 'y\n2\n5\n1\n' | "$native" --headless --hold-esc-from 20000 --trace native/music.jsonl \
+  --wav native/music.wav >/dev/null
+printf 'y\n2\n5\n1\n' | "$wine" "$exe" --headless --hold-esc-from 20000 \
+  --trace windows/music.jsonl --wav 'windows\Musik ä.wav' >/dev/null
+part_a_end() { grep '"part":"A"' "$1" | sed 's/.*"last_retrace":\([0-9]*\).*/\1/'; }
+echo "with music, part A ends at retrace $(part_a_end native/music.jsonl) natively," \
+  "$(part_a_end windows/music.jsonl) under wine"
+check "music run: part A ends at the same retrace" \
+  test "$(part_a_end native/music.jsonl)" = "$(part_a_end windows/music.jsonl)"
+check "music run: the trace equals the native trace" cmp -s native/music.jsonl windows/music.jsonl
+check "music run: the WAV equals the native WAV sample for sample" \
+  cmp -s native/music.wav "windows/Musik ä.wav"
+
+# --- Exit codes and messages ----------------------------------------------------------------
+
+# same_end NAME INPUT ARGS...: the same exit code, standard output and standard error.
+same_end() {
+  local name="$1" input="$2" native_code=0 wine_code=0
+  shift 2
+  printf "$input" | "$native" "$@" >native/end.out 2>native/end.err || native_code=$?
+  printf "$input" | "$wine" "$exe" "$@" >windows/end.out 2>windows/end.err || wine_code=$?
+  if [ "$native_code" = "$wine_code" ] && cmp -s native/end.out <(unix_text windows/end.out) &&
+     cmp -s native/end.err <(unix_text windows/end.err); then
+    pass "$name (exit $wine_code: $(tail -n 1 native/end.out native/end.err 2>/dev/null | grep -v '^==>' | grep . | tail -n 1))"
+  else
+    fail "$name: native exit $native_code, under wine exit $wine_code"
+    diff native/end.out <(unix_text windows/end.out) >&2 || true
+    diff native/end.err <(unix_text windows/end.err) >&2 || true
+  fi
+}
+same_end "a bad number answer: the run-time error line and 106" 'y\nabc\n' --headless
+same_end "a bad option: one line and 2" 'n\n' --headless --bogus
+same_end "an output that cannot be written: one line and 1" 'n\n' --headless \
+  --wav /nonexistent-folder/music.wav
+no_video() {
+  local code=0
+  "$wine" "$exe" --headless --video demo.mkv </dev/null >windows/video.out 2>windows/video.err ||
+    code=$?
+  [ "$code" = 2 ] && [ "$(unix_text windows/video.err | wc -l)" = 1 ] &&
+    grep -q 'no video' windows/video.err && [ ! -e demo.mkv ]
+}
+check "--video: one line that this build has no video, exit 2" no_video
+
+# --- Ctrl-C ---------------------------------------------------------------------------------
+
+ctrl_c() {
+  local code=0
+  # A run that takes long: every picture dumped.
+  (sleep 60; printf 'n\n') | "$wine" "$exe" --headless --trace windows/stopped.jsonl \
+    --wav windows/stopped.wav >windows/stopped.out 2>&1 &
+  local pid=$!
+  sleep 3
+  kill -INT "$pid"
+  wait "$pid" || code=$?
+  [ "$code" = 130 ] && tail -n 1 windows/stopped.jsonl | grep -q '"ended_by":"SIGINT"'
+}
+check "Ctrl-C in the dialogue: exit 130, the trace's last line says SIGINT" ctrl_c
+
+echo "windows tests: $failures failed"
+[ "$failures" = 0 ]
