@@ -27,6 +27,8 @@ add_library(platform STATIC
   src/platform/console.cpp
   src/platform/console_win32.cpp
   src/platform/files_win32.cpp
+  src/platform/file_identity_win32.cpp
+  src/platform/standard_streams_win32.cpp
   src/platform/text_win32.cpp
   src/platform/offline_audio.cpp
   src/platform/png_recorder.cpp
@@ -34,6 +36,7 @@ add_library(platform STATIC
   src/platform/sha256.cpp
   src/platform/wav_recorder.cpp
   src/platform/progress.cpp
+  src/platform/window_layout.cpp
   src/platform/headless_host.cpp
   src/platform/window_host.cpp
   src/platform/scancodes.cpp

@@ -98,35 +98,46 @@ build_libraries() {
 
   # zlib: the static library only.
   zlib() {
-    cd "$zlib_src" && CHOST="$triple" ./configure --static --prefix="$part" &&
+    cd "$zlib_src" && CHOST="$triple" CFLAGS=-O2 ./configure --static --prefix="$part" &&
       make -j"$jobs" libz.a && make install
   }
-  step "zlib" "$src/zlib.log" zlib
   # libpng: static, without its tests and programs.
   png() {
     cmake -S "$png_src" -B "$src/png-build" "${cmake_common[@]}" -DPNG_SHARED=OFF -DPNG_STATIC=ON \
       -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DZLIB_ROOT="$part" &&
       cmake --build "$src/png-build" -j"$jobs" && cmake --install "$src/png-build"
   }
-  step "libpng" "$src/png.log" png
-  # SDL2: static, without its tests and the game-device layer (HIDAPI) the demo does not use.
+  # SDL2: static, only what the window host uses (video, events, audio, timers, threads), none
+  # of the game-device layers, no tests.
   sdl() {
     cmake -S "$sdl_src" -B "$src/sdl-build" "${cmake_common[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON \
-      -DSDL_TEST=OFF -DSDL_HIDAPI=OFF &&
+      -DSDL_TEST=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF \
+      -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_VULKAN=OFF &&
       cmake --build "$src/sdl-build" -j"$jobs" && cmake --install "$src/sdl-build"
   }
-  step "SDL2" "$src/sdl.log" sdl
-  # libopenmpt: static, the library alone, without the optional codecs and programs.
+  # libopenmpt: static, the library alone, without the optional codecs and programs; no debug
+  # information (it doubles the time of a build that is most of the whole).
   openmpt() {
     cd "$openmpt_src" &&
-      ./configure --host="$triple" --prefix="$part" --disable-shared --enable-static CFLAGS=-O2 CXXFLAGS=-O2 \
-        --disable-openmpt123 --disable-examples --disable-tests --disable-doxygen-doc \
-        --without-zlib --without-mpg123 --without-ogg --without-vorbis --without-vorbisfile \
-        --without-portaudio --without-portaudiocpp --without-pulseaudio --without-sndfile \
-        --without-flac &&
+      ./configure --host="$triple" --prefix="$part" --disable-shared --enable-static \
+        CFLAGS=-O2 CXXFLAGS=-O2 --disable-openmpt123 --disable-examples --disable-tests \
+        --disable-doxygen-doc --without-zlib --without-mpg123 --without-ogg --without-vorbis \
+        --without-vorbisfile --without-portaudio --without-portaudiocpp --without-pulseaudio \
+        --without-sndfile --without-flac &&
       make -j"$jobs" && make install
   }
-  step "libopenmpt" "$src/openmpt.log" openmpt
+  # The three at once: each one's configuring (one core) overlaps the others' compiling.
+  (step "zlib" "$src/zlib.log" zlib && step "libpng" "$src/png.log" png) &
+  local png_job=$!
+  (step "SDL2" "$src/sdl.log" sdl) &
+  local sdl_job=$!
+  (step "libopenmpt" "$src/openmpt.log" openmpt) &
+  local openmpt_job=$!
+  local failed=0
+  wait "$png_job" || failed=1
+  wait "$sdl_job" || failed=1
+  wait "$openmpt_job" || failed=1
+  [ "$failed" = 0 ] || exit 1
   # The licences, which the binary distribution must carry.
   mkdir -p "$part/licences"
   cp "$zlib_src/debian/copyright" "$part/licences/zlib.txt"
@@ -146,11 +157,13 @@ else
 fi
 [ "$mode" = "--libs" ] && exit 0
 
-# The demo: build-win/demo.exe, then the zip a Windows user downloads.
+# The demo: build-win/demo.exe, then the zip a Windows user downloads. Optimised as the native
+# build is (-O2; GCC 12's -O3 also warns falsely of overlapping copies in std::string).
 build="$root/build-win"
 step "configuring build-win" "$build.configure.log" \
   cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
-  -DDEMO_WIN_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DDEMO_WERROR=ON
+  -DDEMO_WIN_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DDEMO_WERROR=ON
 step "building demo.exe" "$build.build.log" cmake --build "$build" -j"$jobs" --target demo
 pack() {
   local stage="$build/zip"

@@ -5,6 +5,7 @@
 
 #include "command_words.h"
 #include "driver/demo_main.h"
+#include "platform/files.h"
 #include "platform/pc.h"
 
 namespace {

@@ -12,6 +12,11 @@ namespace pc::detail {
 // std::fopen for a UTF-8 name; null with errno set when it cannot be opened.
 std::FILE* OpenFile(const std::string& path, const char* mode);
 
+// std::remove and std::rename for UTF-8 names; a rename replaces a file that has the new name
+// (on every system). False with errno set on failure.
+bool RemoveFile(const std::string& path);
+bool RenameReplacing(const std::string& from, const std::string& to);
+
 // Whether a file can be made in the folder `dir` (which exists); if not, false with errno set.
 bool FolderWritable(const std::string& dir);
 

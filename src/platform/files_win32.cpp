@@ -3,7 +3,10 @@
 // such as "Übung" or "演示" may not fit).
 #include <windows.h>
 // After windows.h:
+#include <fcntl.h>
+#include <io.h>
 #include <shellapi.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <vector>
@@ -33,9 +36,59 @@ void UseUtf8Arguments(int& argc, char**& argv) {
 
 namespace detail {
 
+namespace {
+
+int ErrnoOf(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+      return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return EACCES;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return EEXIST;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return ENOSPC;
+    default:
+      return EIO;
+  }
+}
+
+}  // namespace
+
 std::FILE* OpenFile(const std::string& path, const char* mode) {
-  const std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
-  return _wfopen(WideFromUtf8(path).c_str(), wideMode.c_str());
+  const std::wstring name = WideFromUtf8(path);
+  std::string plain(mode);
+  const std::size_t exclusive = plain.find('x');
+  if (exclusive == std::string::npos) {
+    const std::wstring wideMode(plain.begin(), plain.end());
+    return _wfopen(name.c_str(), wideMode.c_str());
+  }
+  // "x" (C11: fail if the file exists) is not known to the C library MinGW links with.
+  plain.erase(exclusive, 1);
+  const int kind = plain.find('b') != std::string::npos ? _O_BINARY : _O_TEXT;
+  const int fd =
+      _wopen(name.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_TRUNC | kind, _S_IREAD | _S_IWRITE);
+  if (fd < 0) return nullptr;
+  std::FILE* file = _fdopen(fd, plain.c_str());
+  if (!file) _close(fd);
+  return file;
+}
+
+bool RemoveFile(const std::string& path) { return _wremove(WideFromUtf8(path).c_str()) == 0; }
+
+bool RenameReplacing(const std::string& from, const std::string& to) {
+  if (MoveFileExW(WideFromUtf8(from).c_str(), WideFromUtf8(to).c_str(),
+                  MOVEFILE_REPLACE_EXISTING)) {
+    return true;
+  }
+  errno = ErrnoOf(GetLastError());
+  return false;
 }
 
 bool FolderWritable(const std::string& dir) {
@@ -51,7 +104,7 @@ bool FolderWritable(const std::string& dir) {
   const DWORD why = GetLastError();
   // A probe left behind by a run that was killed is no reason to refuse.
   if (why == ERROR_FILE_EXISTS) return true;
-  errno = why == ERROR_ACCESS_DENIED ? EACCES : why == ERROR_PATH_NOT_FOUND ? ENOENT : EIO;
+  errno = ErrnoOf(why);
   return false;
 }
 
