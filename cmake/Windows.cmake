@@ -1,6 +1,6 @@
 # The Windows build of the demo (64-bit, cross-built with MinGW-w64: cmake/mingw-w64.cmake,
 # scripts/windows.sh): the same core as every build; the platform's pieces that differ on Windows
-# (console, stop flag, files, clock) from their *_win32.cpp files. zlib, libpng, SDL2 and
+# (clock, console, files, the stop signals) from their *_win32.cpp files. zlib, libpng, SDL2 and
 # libopenmpt, built from source as static libraries, are taken from DEMO_WIN_PREFIX, and the
 # executable is linked statically (the C++ runtime too), so that demo.exe is the one file a user
 # needs. This build records no video: FFmpeg is not part of it.
@@ -20,24 +20,20 @@ set(ZLIB_ROOT ${DEMO_WIN_PREFIX})
 find_package(PNG REQUIRED)
 find_package(SDL2 REQUIRED CONFIG PATHS ${DEMO_WIN_PREFIX}/lib/cmake/SDL2 NO_DEFAULT_PATH)
 
-add_library(platform STATIC
-  src/platform/machine.cpp
-  src/platform/clock.cpp
+# The modelled PC as in every build (cmake/PlatformSources.cmake), with Windows' side of it, the
+# PNG dumper and the window host; no video writer.
+include(cmake/PlatformSources.cmake)
+add_library(platform STATIC ${PLATFORM_SOURCES}
   src/platform/clock_win32.cpp
-  src/platform/console.cpp
   src/platform/console_win32.cpp
   src/platform/files_win32.cpp
   src/platform/file_identity_win32.cpp
+  src/platform/replaced_files_win32.cpp
   src/platform/standard_streams_win32.cpp
+  src/platform/stop_signals_win32.cpp
   src/platform/text_win32.cpp
-  src/platform/offline_audio.cpp
+  src/platform/no_video.cpp
   src/platform/png_recorder.cpp
-  src/platform/hash_recorder.cpp
-  src/platform/sha256.cpp
-  src/platform/wav_recorder.cpp
-  src/platform/progress.cpp
-  src/platform/window_layout.cpp
-  src/platform/headless_host.cpp
   src/platform/window_host.cpp
   src/platform/scancodes.cpp
   src/platform/captures.cpp)

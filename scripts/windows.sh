@@ -160,11 +160,12 @@ fi
 # The demo: build-win/demo.exe, then the zip a Windows user downloads. Optimised as the native
 # build is (-O2; GCC 12's -O3 also warns falsely of overlapping copies in std::string).
 build="$root/build-win"
-step "configuring build-win" "$build.configure.log" \
+mkdir -p "$build/logs"
+step "configuring build-win" "$build/logs/configure.log" \
   cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
   -DDEMO_WIN_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DDEMO_WERROR=ON
-step "building demo.exe" "$build.build.log" cmake --build "$build" -j"$jobs" --target demo
+step "building demo.exe" "$build/logs/build.log" cmake --build "$build" -j"$jobs" --target demo
 pack() {
   local stage="$build/zip"
   rm -rf "$stage" "$build/demo-windows.zip"
@@ -179,5 +180,5 @@ pack() {
   sed -i 's/$/\r/' "$stage/demo/licences/"*.txt
   (cd "$stage" && zip -q -r -X "$build/demo-windows.zip" demo)
 }
-step "packing build-win/demo-windows.zip" "$build.zip.log" pack
+step "packing build-win/demo-windows.zip" "$build/logs/zip.log" pack
 echo "windows: build-win/demo-windows.zip ($(stat -c %s "$build/demo-windows.zip") bytes) in $((SECONDS - started)) s"

@@ -49,7 +49,9 @@ int DosErrorFromErrno(int error) {
     case ENFILE:
       return 4;  // too many open files
     case ENOSPC:
+#ifdef EDQUOT  // not on Windows
     case EDQUOT:
+#endif
     case EFBIG:
     case EIO:
       return 101;  // disk write error

@@ -18,7 +18,7 @@ std::string HashRecorder::Fault() const {
 
 bool HashRecorder::Open(std::string& error) {
   errno = 0;
-  file_ = OpenFile(path_, "w");
+  file_ = OpenFile(path_, "wb");  // LF line ends on every system
   if (!file_) {
     error = Fault();
     return false;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/files.h"
 #include "platform/machine.h"
 
 namespace pc {
@@ -59,7 +60,8 @@ void ResetTrace() {
 
 bool OpenTrace(const std::string& path, std::string& error) {
   tracePath = path;
-  traceFile = std::fopen(path.c_str(), "w");
+  // Lines end in LF on every system: the same file everywhere, as JSON Lines has it.
+  traceFile = OpenFile(path, "wb");
   if (!traceFile) {
     error = TraceError();
     return false;

@@ -156,20 +156,112 @@ no_video() {
 }
 check "--video: one line that this build has no video, exit 2" no_video
 
-# --- Ctrl-C ---------------------------------------------------------------------------------
+# --- Ctrl-C -------------------------------------------------------------------------------
 
+# wav_complete FILE: a RIFF WAV whose header counts every byte the file holds.
+wav_complete() {
+  local size riff data
+  size="$(stat -c %s "$1")"
+  riff="$(od -An -tu4 -j4 -N4 "$1" | tr -d ' ')"
+  data="$(od -An -tu4 -j40 -N4 "$1" | tr -d ' ')"
+  [ "$size" -gt 44 ] && [ "$riff" = $((size - 8)) ] && [ "$data" = $((size - 44)) ]
+}
+# ctrl_c NAME ANSWERS SECONDS ARGS...: SIGINT to wine (which hands it to the program as the
+# console's Ctrl-C) after SECONDS, the answers given at once or (ANSWERS "-") never.
 ctrl_c() {
-  local code=0
-  # A run that takes long: every picture dumped.
-  (sleep 60; printf 'n\n') | "$wine" "$exe" --headless --trace windows/stopped.jsonl \
-    --wav windows/stopped.wav >windows/stopped.out 2>&1 &
+  local answers="$1" after="$2" code=0
+  shift 2
+  rm -f windows/stopped.jsonl windows/stopped.wav
+  mkfifo windows/answers
+  "$wine" "$exe" --headless --trace windows/stopped.jsonl "$@" <windows/answers \
+    >windows/stopped.out 2>&1 &
   local pid=$!
-  sleep 3
+  exec 3>windows/answers
+  [ "$answers" != "-" ] && printf "$answers" >&3
+  sleep "$after"
   kill -INT "$pid"
   wait "$pid" || code=$?
-  [ "$code" = 130 ] && tail -n 1 windows/stopped.jsonl | grep -q '"ended_by":"SIGINT"'
+  exec 3>&-
+  rm -f windows/answers
+  echo "  exit $code, last trace line: $(tail -n 1 windows/stopped.jsonl)"
+  [ "$code" = 130 ] && tail -n 1 windows/stopped.jsonl | grep -q '"exit":130,.*"ended_by":"SIGINT"'
 }
-check "Ctrl-C in the dialogue: exit 130, the trace's last line says SIGINT" ctrl_c
+check "Ctrl-C in the dialogue: exit 130, the trace's last line says SIGINT" ctrl_c - 3
+# Every picture dumped: a run that is still going after 5 s.
+stopped_run() {
+  ctrl_c 'y\n2\n5\n1\n' 5 --wav windows/stopped.wav --dump-frames windows/all &&
+    wav_complete windows/stopped.wav && ! grep -q '"part":"H"' windows/stopped.jsonl
+}
+check "Ctrl-C during the run: exit 130, the WAV complete, the trace says SIGINT" stopped_run
+
+# --- The window on an X display ----------------------------------------------------------
+
+window_run() {
+  # Wine's desktop process was started without a display: a new one, with it.
+  "$wineserver" -k 2>/dev/null || true
+  "$wineserver" -w
+  mkdir -p window && cd window
+  mkfifo answers
+  DISPLAY="$display" "$wine" "$exe" <answers >out.txt 2>err.txt &
+  local pid=$! code=0 id="" geometry width height mean waited
+  exec 3>answers
+  printf 'n\n' >&3
+  for waited in $(seq 60); do
+    id="$(DISPLAY="$display" xdotool search --name '^demo - part A' 2>/dev/null | head -n 1)" || true
+    [ -n "$id" ] && break
+    sleep 0.5
+  done
+  if [ -z "$id" ]; then
+    echo "  no window showing part A; standard error: $(tr -d '\r' <err.txt | paste -sd' ' -)"
+    kill "$pid" 2>/dev/null
+    cd ..
+    return 1
+  fi
+  sleep 2
+  geometry="$(DISPLAY="$display" xdotool getwindowgeometry "$id" | sed -n 's/.*Geometry: //p')"
+  width="${geometry%x*}"
+  height="${geometry#*x}"
+  DISPLAY="$display" import -window root shot.png
+  mean="$(convert shot.png -format '%[fx:mean]' info:)"
+  DISPLAY="$display" xdotool key --window "$id" ctrl+F5 2>/dev/null
+  for waited in $(seq 20); do
+    [ -f captures/demo_0001.png ] && break
+    sleep 0.5
+  done
+  DISPLAY="$display" xdotool keydown --window "$id" Escape
+  sleep 1.5
+  DISPLAY="$display" xdotool keyup --window "$id" Escape
+  for waited in $(seq 40); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.5
+  done
+  kill "$pid" 2>/dev/null && echo "  still running after ESC"
+  wait "$pid" || code=$?
+  exec 3>&-
+  echo "  window ${width}x${height}, screen's mean brightness $mean, exit $code;" \
+    "standard error: $(tr -d '\r' <err.txt | paste -sd' ' -)"
+  cd ..
+  [ $((width * 3)) = $((height * 4)) ] && awk -v m="$mean" 'BEGIN { exit !(m > 0.01) }' &&
+    [ -f window/captures/demo_0001.png ] && grep -q 'captures\\demo_0001.png' window/err.txt &&
+    [ "$code" = 0 ]
+}
+if [ "$window" = 1 ]; then
+  display="${DEMO_WINE_DISPLAY:-}"
+  if [ -z "$display" ]; then
+    # A display number of its own, which Xvfb chooses and writes to the descriptor it is given.
+    exec 4> >(cat >xvfb.display)
+    Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp >xvfb.log 2>&1 &
+    xvfb=$!
+    exec 4>&-
+    for waited in $(seq 50); do
+      [ -s xvfb.display ] && break
+      sleep 0.1
+    done
+    display=":$(cat xvfb.display)"
+  fi
+  check "the window: 4:3, part A on screen, Ctrl+F5 writes captures\\demo_0001.png, ESC ends it with exit 0" \
+    window_run
+fi
 
 echo "windows tests: $failures failed"
 [ "$failures" = 0 ]
