@@ -3,7 +3,7 @@
 # then builds and runs every test twice: a normal build and one with AddressSanitizer and
 # UndefinedBehaviorSanitizer; last, the window host's smoke tests (SDL's dummy video and audio
 # drivers) and the video writer's tests (its encoder threads) under ThreadSanitizer; then the web
-# build in node and headless Chromium.
+# build in node and headless Chromium; then the Windows build under wine against the native one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/native-build.sh
@@ -29,3 +29,7 @@ scripts/web.sh --build
 node tests/web/layout_test.mjs build-web
 node tests/web/web_test.mjs build/demo build-web both
 node tests/web/audio_tap.mjs build/demo build-web
+# The Windows build (MinGW-w64), run under wine in a fresh prefix against the native headless run
+# (trace, pictures, WAV, exit codes, Ctrl-C) and in a window on an Xvfb display of its own.
+scripts/windows.sh --build
+tests/windows/wine_test.sh "$DEMO_BUILD_DIR/demo" build-win/demo.exe --window

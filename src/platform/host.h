@@ -69,10 +69,9 @@ class Host {
 };
 
 std::unique_ptr<Host> MakeHeadlessHost(const HostOptions& options);
-// What a failure to open the window ends with: the ways to see the demo without one.
-inline constexpr const char* WITHOUT_A_WINDOW =
-    "record it headless instead (printf 'y\\n2\\n5\\n1\\n' | build/demo --headless --video "
-    "demo.mp4) or run it on a virtual display (xvfb-run -a build/demo)";
+// What a failure to open the window ends with: the ways to see the demo without one, which depend
+// on what the build records (video_loader.cpp, no_video.cpp).
+extern const char* const WITHOUT_A_WINDOW;
 // The host of a run that is not headless: the one the build links, the window (window_host.cpp),
 // the page in the WebAssembly build (web_host.cpp) or, in a build without the window, none
 // (no_window_host.cpp). Returns nullptr with a one-line reason when it cannot be opened.

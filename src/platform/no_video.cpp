@@ -16,6 +16,10 @@ std::string NoVideo(const std::string& path) {
 
 namespace detail {
 
+const char* const WITHOUT_A_WINDOW =
+    "record it headless instead ((echo y& echo 2& echo 5& echo 1) | demo.exe --headless --wav "
+    "music.wav --dump-frames frames)";
+
 std::unique_ptr<Recorder> MakeVideoWriter(const std::string& path) {
   return std::make_unique<UnavailableRecorder>(NoVideo(path));
 }

@@ -10,6 +10,10 @@
 
 namespace pc {
 namespace detail {
+
+const char* const WITHOUT_A_WINDOW =
+    "record it headless instead (printf 'y\\n2\\n5\\n1\\n' | build/demo --headless --video "
+    "demo.mp4) or run it on a virtual display (xvfb-run -a build/demo)";
 namespace {
 
 constexpr const char* VIDEO_WRITER_LIBRARY = "libdemo_video.so";

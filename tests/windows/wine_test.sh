@@ -83,23 +83,18 @@ retraces="$(awk -F'[:,}]' '/"part"/ {
 rm -f spans
 echo "pictures at retraces $retraces"
 
-t0="$(now)"
-printf 'n\n' | "$native" --headless --hold-esc-from 20000 --trace native/silent.jsonl \
-  --dump-frames native/frames --dump-at "$retraces" >native/silent.out
-t1="$(now)"
+# Each in a folder of its own, where it also writes "swaps3m".
+(cd native && printf 'n\n' | "$native" --headless --hold-esc-from 20000 --trace silent.jsonl \
+  --dump-frames frames --dump-at "$retraces" >silent.out)
 # Names with backslashes and letters outside ASCII: the Windows side must make and find them.
-printf 'n\n' | "$wine" "$exe" --headless --hold-esc-from 20000 --trace 'windows\Spur für Ü.jsonl' \
-  --dump-frames 'windows\Bilder\Übung 演示' --dump-at "$retraces" >windows/silent.out
-t2="$(now)"
-native_time="$(seconds "$t0" "$t1")"
-wine_time="$(seconds "$t1" "$t2")"
-echo "the whole demo headless, silent: native $native_time s, under wine $wine_time s" \
-  "(wine/native $(awk -v a="$native_time" -v b="$wine_time" 'BEGIN { printf "%.1f", b / a }'))"
+(cd windows && printf 'n\n' | "$wine" "$exe" --headless --hold-esc-from 20000 \
+  --trace 'Spur für Ü.jsonl' --dump-frames 'Bilder\Übung 演示' --dump-at "$retraces" >silent.out)
 
 check "silent run: the trace equals the native trace line for line" \
   cmp -s native/silent.jsonl "windows/Spur für Ü.jsonl"
 check "silent run: the dialogue's output equals the native output" \
   cmp -s native/silent.out <(unix_text windows/silent.out)
+check "silent run: swaps3m equals the native one" cmp -s native/swaps3m windows/swaps3m
 same_pictures() {
   local count=0 r name
   for r in ${retraces//,/ }; do
@@ -111,12 +106,31 @@ same_pictures() {
 }
 check "silent run: 20 pictures over every part equal the native dumps byte for byte" same_pictures
 
+# --- Speed -----------------------------------------------------------------------------------
+
+# The whole demo headless and silent, natively and under wine in turn, three times each: the
+# best of each (the machine may be busy).
+best_native=""
+best_wine=""
+for round in 1 2 3; do
+  t0="$(now)"
+  printf 'n\n' | "$native" --headless --hold-esc-from 20000 >/dev/null
+  t1="$(now)"
+  printf 'n\n' | "$wine" "$exe" --headless --hold-esc-from 20000 >/dev/null
+  t2="$(now)"
+  best_native="$(awk -v b="$best_native" -v t="$(seconds "$t0" "$t1")" 'BEGIN { print (b == "" || t < b) ? t : b }')"
+  best_wine="$(awk -v b="$best_wine" -v t="$(seconds "$t1" "$t2")" 'BEGIN { print (b == "" || t < b) ? t : b }')"
+done
+echo "the whole demo headless and silent (best of 3): native $best_native s, under wine" \
+  "$best_wine s, wine/native $(awk -v a="$best_native" -v b="$best_wine" 'BEGIN { printf "%.1f", b / a }')"
+
 # --- With music: the WAV ------------------------------------------------------------------
 
-printf 'y\n2\n5\n1\n' | "$native" --headless --hold-esc-from 20000 --trace native/music.jsonl \
-  --wav native/music.wav >/dev/null
-printf 'y\n2\n5\n1\n' | "$wine" "$exe" --headless --hold-esc-from 20000 \
-  --trace windows/music.jsonl --wav 'windows\Musik ä.wav' >/dev/null
+(cd native && printf 'y\n2\n5\n1\n' | "$native" --headless --hold-esc-from 20000 \
+  --trace music.jsonl --wav music.wav >/dev/null)
+mkdir -p windows/Musik
+(cd windows && printf 'y\n2\n5\n1\n' | "$wine" "$exe" --headless --hold-esc-from 20000 \
+  --trace music.jsonl --wav 'Musik\ä.wav' >/dev/null)
 part_a_end() { grep '"part":"A"' "$1" | sed 's/.*"last_retrace":\([0-9]*\).*/\1/'; }
 echo "with music, part A ends at retrace $(part_a_end native/music.jsonl) natively," \
   "$(part_a_end windows/music.jsonl) under wine"
@@ -124,7 +138,8 @@ check "music run: part A ends at the same retrace" \
   test "$(part_a_end native/music.jsonl)" = "$(part_a_end windows/music.jsonl)"
 check "music run: the trace equals the native trace" cmp -s native/music.jsonl windows/music.jsonl
 check "music run: the WAV equals the native WAV sample for sample" \
-  cmp -s native/music.wav "windows/Musik ä.wav"
+  cmp -s native/music.wav "windows/Musik/ä.wav"
+check "music run: swaps3m equals the native one" cmp -s native/swaps3m windows/swaps3m
 
 # --- Exit codes and messages ----------------------------------------------------------------
 
