@@ -44,6 +44,21 @@ std::string TraceError() {
          std::strerror(errno != 0 ? errno : EIO);
 }
 
+const char* SignalName(int signal) {
+  switch (signal) {
+    case SIGINT:
+      return "SIGINT";
+    case SIGTERM:
+      return "SIGTERM";
+#ifdef SIGHUP  // not on Windows
+    case SIGHUP:
+      return "SIGHUP";
+#endif
+    default:
+      return "signal";
+  }
+}
+
 }  // namespace
 
 void TraceLine(const std::string& json) {
@@ -81,10 +96,7 @@ bool FinishTrace(int exitCode, uint32_t retraces) {
       "{\"exit\":" + std::to_string(exitCode) + ",\"retraces\":" + std::to_string(retraces);
   if (const int signal = StopSignal(); signal != 0) {
     line += ",\"ended_by\":";
-    line += signal == SIGINT    ? "\"SIGINT\""
-            : signal == SIGTERM ? "\"SIGTERM\""
-            : signal == SIGHUP  ? "\"SIGHUP\""
-                                : "\"signal\"";
+    line += std::string("\"") + SignalName(signal) + "\"";
   } else if (!FailureLine().empty()) {
     line += ",\"ended_by\":" + JsonString(FailureLine());
   }

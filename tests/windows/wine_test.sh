@@ -243,9 +243,9 @@ window_run() {
     [ -f captures/demo_0001.png ] && break
     sleep 0.5
   done
-  DISPLAY="$display" xdotool keydown --window "$id" Escape
+  DISPLAY="$display" xdotool keydown --window "$id" Escape 2>/dev/null
   sleep 1.5
-  DISPLAY="$display" xdotool keyup --window "$id" Escape
+  DISPLAY="$display" xdotool keyup --window "$id" Escape 2>/dev/null
   for waited in $(seq 40); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.5
