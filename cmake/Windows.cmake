@@ -35,8 +35,8 @@ add_library(platform STATIC ${PLATFORM_SOURCES}
   src/platform/no_video.cpp
   src/platform/png_recorder.cpp
   src/platform/window_host.cpp
-  src/platform/scancodes.cpp
-  src/platform/captures.cpp)
+  src/platform/captures.cpp
+  ${PLATFORM_SDL_SOURCES})
 target_include_directories(platform PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(platform PUBLIC assets PRIVATE PNG::PNG Threads::Threads SDL2::SDL2-static
                       winmm)
