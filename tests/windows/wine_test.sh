@@ -141,6 +141,15 @@ check "music run: the WAV equals the native WAV sample for sample" \
   cmp -s native/music.wav "windows/Musik/ä.wav"
 check "music run: swaps3m equals the native one" cmp -s native/swaps3m windows/swaps3m
 
+# Through cmd.exe: the answers piped from a text file with CR LF line ends.
+cmd_pipe() {
+  mkdir -p cmd && cp "$exe" cmd/demo.exe && printf 'y\r\n2\r\n5\r\n1\r\n' >cmd/answers.txt
+  (cd cmd && "$wine" cmd /c "type answers.txt | demo.exe --headless --hold-esc-from 2000 --trace cmd.jsonl" \
+    >/dev/null 2>&1) || true
+  [ "$(head -n 1 cmd/cmd.jsonl)" = "$(head -n 1 native/music.jsonl)" ]
+}
+check "cmd.exe: answers piped from a file (CR LF), part A as natively" cmd_pipe
+
 # --- Exit codes and messages ----------------------------------------------------------------
 
 # same_end NAME INPUT ARGS...: the same exit code, standard output and standard error.
