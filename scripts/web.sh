@@ -5,12 +5,14 @@
 #   scripts/web.sh --build    build only (the tests use this)
 #
 # Installs emscripten, chromium (for the tests) and dpkg-dev with apt-get; builds SDL2 and
-# libopenmpt for WebAssembly from Debian's own source packages (apt-get source, with a deb-src
-# entry for the same suite) once, into a cache outside the tree keyed by their versions
-# (DEMO_WEB_CACHE, default ~/.cache/demo-web), and reuses them from there.
+# libopenmpt for WebAssembly from Debian's own source packages once, into a cache outside the
+# tree keyed by their versions (DEMO_WEB_CACHE, default ~/.cache/demo-web), and reuses them from
+# there. The source packages come through a sources list and apt folders of the cache's own
+# (scripts/lib/debian-sources.sh): the system's apt configuration is left as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
+. scripts/lib/debian-sources.sh
 serve=1
 [ "${1:-}" = "--build" ] && serve=0
 jobs="$(nproc)"
@@ -29,49 +31,79 @@ fi
 # emcc finds its JavaScript parser (acorn) among Debian's node modules.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
-# The source packages of this suite.
-if ! apt-cache showsrc libopenmpt >/dev/null 2>&1 || [ -z "$(apt-cache showsrc libopenmpt 2>/dev/null)" ]; then
-  suite="$(. /etc/os-release && echo "$VERSION_CODENAME")"
-  $sudo tee /etc/apt/sources.list.d/demo-web-src.sources >/dev/null <<SOURCES
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: $suite $suite-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SOURCES
-  $sudo apt-get update -qq
-fi
-version() { apt-cache showsrc "$1" | awk '/^Version:/ { print $2; exit }'; }
-sdl_version="$(version libsdl2)"
-openmpt_version="$(version libopenmpt)"
-cache="${DEMO_WEB_CACHE:-$HOME/.cache/demo-web}"
-prefix="$cache/prefix-sdl2-${sdl_version}-openmpt-${openmpt_version}"
+# One step of the libraries' build: its name, then its time when it is done; its output goes
+# to its log, which is named (with its last lines) when the step fails.
+step() {
+  local name="$1" log="$2"
+  shift 2
+  printf 'web:   %-44s' "$name" >&2
+  local begin=$SECONDS
+  if "$@" >"$log" 2>&1; then
+    printf '%4d s\n' $((SECONDS - begin)) >&2
+  else
+    printf 'failed after %d s; its log: %s\n' $((SECONDS - begin)) "$log" >&2
+    tail -n 15 "$log" >&2
+    exit 1
+  fi
+}
 
-if [ ! -f "$prefix/lib/libSDL2.a" ] || [ ! -f "$prefix/lib/libopenmpt.a" ]; then
-  echo "web: building SDL2 $sdl_version and libopenmpt $openmpt_version for WebAssembly into $prefix"
+cache="${DEMO_WEB_CACHE:-$HOME/.cache/demo-web}"
+mkdir -p "$cache"
+debian_sources_init "$cache/apt"
+updated=0
+if ! debian_sources_ready; then
+  step "source indexes (apt-get update)" "$cache/apt/update.log" debian_sources_update
+  updated=1
+fi
+libraries_prefix() {
+  sdl_version="$(debian_source_version libsdl2)"
+  openmpt_version="$(debian_source_version libopenmpt)"
+  prefix="$cache/prefix-sdl2-${sdl_version}-openmpt-${openmpt_version}"
+}
+libraries_prefix
+built() { [ -f "$prefix/lib/libSDL2.a" ] && [ -f "$prefix/lib/libopenmpt.a" ]; }
+if ! built && [ "$updated" = 0 ]; then
+  # Newer source packages may have come out since the indexes were fetched.
+  step "source indexes (apt-get update)" "$cache/apt/update.log" debian_sources_update
+  libraries_prefix
+fi
+
+if ! built; then
+  if [ -z "$sdl_version" ] || [ -z "$openmpt_version" ]; then
+    echo "web: no source packages libsdl2 and libopenmpt in Debian's indexes ($cache/apt)" >&2
+    exit 1
+  fi
+  echo "web: building SDL2 $sdl_version and libopenmpt $openmpt_version for WebAssembly into $prefix (once)" >&2
+  total_begin=$SECONDS
   src="$cache/src-sdl2-${sdl_version}-openmpt-${openmpt_version}"
   rm -rf "$src" "$prefix.partial"
   mkdir -p "$src"
-  (cd "$src" && apt-get source -qq libsdl2 libopenmpt >/dev/null 2>&1)
+  step "source packages (apt-get source)" "$src/source.log" \
+    debian_source_fetch "$src" libsdl2 libopenmpt
   sdl_src="$(find "$src" -maxdepth 1 -type d -name 'libsdl2-*' | head -1)"
   openmpt_src="$(find "$src" -maxdepth 1 -type d -name 'libopenmpt-*' | head -1)"
   # SDL2: static, no threads (the page has one thread).
   mkdir -p "$src/sdl-build"
-  (cd "$src/sdl-build" &&
-    emcmake cmake "$sdl_src" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix.partial" \
-      -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_THREADS=OFF -DSDL_TEST=OFF >"$src/sdl-cmake.log" 2>&1 &&
-    cmake --build . -j"$jobs" >"$src/sdl-build.log" 2>&1 &&
-    cmake --install . >"$src/sdl-install.log" 2>&1)
+  step "SDL2: configure (emcmake cmake)" "$src/sdl-cmake.log" \
+    emcmake cmake -S "$sdl_src" -B "$src/sdl-build" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix.partial" \
+    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_THREADS=OFF -DSDL_TEST=OFF
+  step "SDL2: build" "$src/sdl-build.log" cmake --build "$src/sdl-build" -j"$jobs"
+  step "SDL2: install" "$src/sdl-install.log" cmake --install "$src/sdl-build"
   # libopenmpt: static, without the optional codecs and programs.
-  (cd "$openmpt_src" &&
-    emconfigure ./configure --host=wasm32-unknown-none --prefix="$prefix.partial" \
-      --disable-shared --enable-static --disable-openmpt123 --disable-examples --disable-tests \
-      --disable-doxygen-doc --without-zlib --without-mpg123 --without-ogg --without-vorbis \
-      --without-vorbisfile --without-portaudio --without-portaudiocpp --without-pulseaudio \
-      --without-sndfile --without-flac >"$src/openmpt-configure.log" 2>&1 &&
-    emmake make -j"$jobs" >"$src/openmpt-build.log" 2>&1 &&
-    emmake make install >"$src/openmpt-install.log" 2>&1)
+  openmpt_configure() {
+    cd "$openmpt_src" &&
+      emconfigure ./configure --host=wasm32-unknown-none --prefix="$prefix.partial" \
+        --disable-shared --enable-static --disable-openmpt123 --disable-examples --disable-tests \
+        --disable-doxygen-doc --without-zlib --without-mpg123 --without-ogg --without-vorbis \
+        --without-vorbisfile --without-portaudio --without-portaudiocpp --without-pulseaudio \
+        --without-sndfile --without-flac
+  }
+  step "libopenmpt: configure (emconfigure)" "$src/openmpt-configure.log" openmpt_configure
+  step "libopenmpt: build" "$src/openmpt-build.log" emmake make -C "$openmpt_src" -j"$jobs"
+  step "libopenmpt: install" "$src/openmpt-install.log" emmake make -C "$openmpt_src" install
   mv "$prefix.partial" "$prefix"
+  echo "web: the libraries took $((SECONDS - total_begin)) s; kept in $prefix" >&2
 fi
 
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DDEMO_WEB_PREFIX="$prefix" >/dev/null
