@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <libopenmpt/libopenmpt.hpp>
 #include <memory>
@@ -200,7 +201,8 @@ void MusicInit() {
   mixBlockServed = MIX_BLOCK_FRAMES;
   std::string error;
   if (!pc::OpenAudio(device.mixRate, Render, nullptr, error)) {
-    MusicErrorExit("Sound Device hardware failure");
+    // The original's line; then the host's reason, with what to do, for the user of today.
+    MusicErrorExit("Sound Device hardware failure", 1, error);
   }
   deviceOpen = true;
 }
@@ -272,7 +274,7 @@ void MusicClose() {
   }
 }
 
-void MusicErrorExit(std::string_view text) {
+void MusicErrorExit(std::string_view text, int exitCode, const std::string& explanation) {
   Log("errorExit");
   const std::string fault = ShutDownDevice();
   vga::BiosSetMode(0x03);
@@ -281,7 +283,8 @@ void MusicErrorExit(std::string_view text) {
   } else {
     pc::ConsoleWriteLine("MIDAS Error: " + std::string(text));
   }
-  pc::Halt(0);
+  if (!explanation.empty()) std::cerr << "demo: " << explanation << std::endl;
+  pc::Halt(exitCode);
 }
 
 }  // namespace music

@@ -67,8 +67,11 @@ void MusicStopPlayback(ModuleHandle module);
 void MusicFreeModule(ModuleHandle module);
 void MusicClose();
 // Shuts down what the layer started, sets text mode 3, writes "MIDAS Error: <text>" (or the
-// uninitialization failure line when the shut-down fails) and exits with code 0.
-[[noreturn]] void MusicErrorExit(std::string_view text);
+// uninitialization failure line when the shut-down fails) and exits with `exitCode` (0 as the
+// original did; 1 when no sound device opened, a failure that must not read as success).
+// `explanation`, if given, goes to standard error after the line: why, and what to do.
+[[noreturn]] void MusicErrorExit(std::string_view text, int exitCode = 0,
+                                 const std::string& explanation = "");
 
 // The order of the layer's operations as they were called, for tests ("init", "load", ...).
 const std::vector<std::string>& GetMusicCallLog();

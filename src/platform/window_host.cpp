@@ -96,16 +96,42 @@ class HeldStandardError {
   int saved_ = -1;
 };
 
+// The window's sound device: SDL's, quiet while it looks for a device, and with what to do when
+// there is none.
+class WindowAudio final : public SdlAudio {
+ public:
+  bool Open(int rate, AudioRenderFn render, void* user, std::string& error) override {
+    bool opened = false;
+    {
+      // SDL's sound drivers, and the libraries under them (ALSA's own error handler), write to
+      // standard error while they look for a device; SDL has no way to quiet them. What
+      // matters is the one line made of SDL's error below.
+      HeldStandardError probing;
+      opened = SdlAudio::Open(rate, render, user, error);
+      probing.Release(/*show=*/false);
+    }
+    if (!opened) {
+      error = "no sound device could be opened (SDL: " + error +
+              "); answer N to run silent, or play it unheard with --mute (or "
+              "SDL_AUDIODRIVER=dummy), or record it with --headless";
+    }
+    return opened;
+  }
+};
+
 class WindowHost final : public Host {
  public:
   explicit WindowHost(const HostOptions& options) : options_(options) {
-    audio_.SetVolume(options.mute ? 0 : options.volume);
+    audio_.SetVolume(options.volume);
   }
   ~WindowHost() override { Shutdown(); }
 
   Clock& HostClock() override { return clock_; }
   Console& HostConsole() override { return console_; }
-  AudioDevice* HostAudio() override { return &audio_; }
+  // --mute: no sound device at all; the machine's own renderer plays the music in step with the
+  // clock (the song position stays true, the recordings have the sound), so a muted run needs
+  // no working device.
+  AudioDevice* HostAudio() override { return options_.mute ? nullptr : &audio_; }
 
   // SDL video, the (hidden) window and its renderer. False with a one-line reason on failure.
   bool Start(std::string& error) {
@@ -551,7 +577,7 @@ class WindowHost final : public Host {
   HostOptions options_;
   WallClock clock_;
   StandardConsole console_;
-  SdlAudio audio_;
+  WindowAudio audio_;
   bool sdlStarted_ = false;
 
   // Main thread only.

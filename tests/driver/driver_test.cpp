@@ -279,12 +279,13 @@ TEST_F(DemoMainTest, NoSoundCardIsTheMusicLayersErrorExit) {
   pc::HostOptions options;
   options.soundCard = false;
   options.tracePath = dir_ / "t.jsonl";
-  EXPECT_EQ(Run("y\n2\n5\n1\n", options), 0);
+  // The original's line, and exit code 1: no sound device is a failure, not a success.
+  EXPECT_EQ(Run("y\n2\n5\n1\n", options), 1);
   const std::string out = Out();
   EXPECT_NE(out.find("Input DMA: \nMIDAS Error: Sound Device hardware failure\n"),
             std::string::npos)
       << out;
-  EXPECT_EQ(testing_support::ReadText(dir_ / "t.jsonl"), "{\"exit\":0,\"retraces\":0}\n");
+  EXPECT_EQ(testing_support::ReadText(dir_ / "t.jsonl"), "{\"exit\":1,\"retraces\":0}\n");
 }
 
 TEST_F(DemoMainTest, ShutdownFailureIsFatalAndStillRemovesTheHook) {
