@@ -19,7 +19,7 @@ jobs="$(nproc)"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 
-packages=(emscripten chromium dpkg-dev nodejs cmake)
+packages=(emscripten chromium dpkg-dev nodejs cmake ninja-build)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -31,17 +31,16 @@ fi
 # emcc finds its JavaScript parser (acorn) among Debian's node modules.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
-# One step of the libraries' build: its name, then its time when it is done; its output goes
+# One step of the libraries' build, on one line with its time once it is done; its output goes
 # to its log, which is named (with its last lines) when the step fails.
 step() {
   local name="$1" log="$2"
   shift 2
-  printf 'web:   %-44s' "$name" >&2
   local begin=$SECONDS
   if "$@" >"$log" 2>&1; then
-    printf '%4d s\n' $((SECONDS - begin)) >&2
+    printf 'web:   %-40s %4d s\n' "$name" $((SECONDS - begin)) >&2
   else
-    printf 'failed after %d s; its log: %s\n' $((SECONDS - begin)) "$log" >&2
+    printf 'web:   %-40s failed after %d s; its log: %s\n' "$name" $((SECONDS - begin)) "$log" >&2
     tail -n 15 "$log" >&2
     exit 1
   fi
@@ -82,26 +81,43 @@ if ! built; then
     debian_source_fetch "$src" libsdl2 libopenmpt
   sdl_src="$(find "$src" -maxdepth 1 -type d -name 'libsdl2-*' | head -1)"
   openmpt_src="$(find "$src" -maxdepth 1 -type d -name 'libopenmpt-*' | head -1)"
-  # SDL2: static, no threads (the page has one thread).
-  mkdir -p "$src/sdl-build"
-  step "SDL2: configure (emcmake cmake)" "$src/sdl-cmake.log" \
-    emcmake cmake -S "$sdl_src" -B "$src/sdl-build" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix.partial" \
-    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_THREADS=OFF -DSDL_TEST=OFF
-  step "SDL2: build" "$src/sdl-build.log" cmake --build "$src/sdl-build" -j"$jobs"
-  step "SDL2: install" "$src/sdl-install.log" cmake --install "$src/sdl-build"
+  # SDL2: static, no threads (the page has one thread). Its configure is most of the time: about
+  # 160 checks, each a little program that emcc compiles and links (about a second each, most
+  # of it emcc's own start and its JavaScript glue at the link). Ninja runs each check with
+  # less around it than make does (the same results, about a tenth less time).
+  sdl_chain() {
+    step "SDL2: configure (emcmake cmake)" "$src/sdl-cmake.log" \
+      emcmake cmake -G Ninja -S "$sdl_src" -B "$src/sdl-build" -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_INSTALL_PREFIX="$prefix.partial" \
+      -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_THREADS=OFF -DSDL_TEST=OFF
+    step "SDL2: build" "$src/sdl-build.log" cmake --build "$src/sdl-build" -j"$jobs"
+    step "SDL2: install" "$src/sdl-install.log" cmake --install "$src/sdl-build"
+  }
   # libopenmpt: static, without the optional codecs and programs.
-  openmpt_configure() {
+  openmpt_configure() (
     cd "$openmpt_src" &&
       emconfigure ./configure --host=wasm32-unknown-none --prefix="$prefix.partial" \
         --disable-shared --enable-static --disable-openmpt123 --disable-examples --disable-tests \
         --disable-doxygen-doc --without-zlib --without-mpg123 --without-ogg --without-vorbis \
         --without-vorbisfile --without-portaudio --without-portaudiocpp --without-pulseaudio \
         --without-sndfile --without-flac
+  )
+  openmpt_chain() {
+    step "libopenmpt: configure (emconfigure)" "$src/openmpt-configure.log" openmpt_configure
+    step "libopenmpt: build" "$src/openmpt-build.log" emmake make -C "$openmpt_src" -j"$jobs"
+    step "libopenmpt: install" "$src/openmpt-install.log" emmake make -C "$openmpt_src" install
   }
-  step "libopenmpt: configure (emconfigure)" "$src/openmpt-configure.log" openmpt_configure
-  step "libopenmpt: build" "$src/openmpt-build.log" emmake make -C "$openmpt_src" -j"$jobs"
-  step "libopenmpt: install" "$src/openmpt-install.log" emmake make -C "$openmpt_src" install
+  # The two libraries do not depend on each other: libopenmpt builds while SDL2's configure,
+  # which uses one core, runs its checks.
+  echo "web: SDL2 and libopenmpt side by side; each step below once it is done" >&2
+  sdl_chain &
+  sdl_job=$!
+  openmpt_chain &
+  openmpt_job=$!
+  failed=0
+  wait "$sdl_job" || failed=1
+  wait "$openmpt_job" || failed=1
+  [ "$failed" = 0 ] || exit 1
   mv "$prefix.partial" "$prefix"
   echo "web: the libraries took $((SECONDS - total_begin)) s; kept in $prefix" >&2
 fi
