@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "driver/module.h"
 #include "driver/music.h"
@@ -181,6 +182,9 @@ void RemoveKeyboardHook() {
 }
 
 void RunVisualParts(const parts::PartEntry (&sequence)[parts::PART_COUNT]) {
+  std::vector<pc::PartLength> lengths;
+  for (const parts::PartEntry& part : sequence) lengths.push_back({part.letter, part.frames});
+  pc::ExpectParts(lengths);
   RunPart(sequence[0], false);
   // B..G, each only if the last keyboard event is not the ESC press.
   for (int i = 1; i <= 6; ++i) {

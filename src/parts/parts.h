@@ -1,12 +1,18 @@
 // The eight visual parts in running order.
 #pragma once
 
+#include <cstdint>
+
 namespace parts {
 
 struct PartEntry {
   char letter;       // 'A'..'H'
   const char* name;  // folder name of the part, e.g. "logo_cubes"
-  void (*run)();     // the part's entry operation; nullptr while the part is not built
+  // The frames (one a retrace) the part shows when nothing ends it early; 0 for the end part,
+  // which runs until ESC. Part A's is without music: with it, A ends on the song position, a
+  // few frames later. The progress line estimates the run's length from these.
+  uint32_t frames;
+  void (*run)();  // the part's entry operation; nullptr while the part is not built
   // Puts the part's state that is set at program start, and that the part itself never resets,
   // back to its start value; nullptr when there is none.
   void (*reset)() = nullptr;

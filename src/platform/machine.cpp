@@ -4,7 +4,10 @@
 // file of their own (machine.h).
 #include "platform/machine.h"
 
+#include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/recorder.h"
 
@@ -69,6 +72,18 @@ void ProcessRetraces(uint32_t upTo) {
   }
 }
 
+// A signal ends the run: one line says where and which outputs are being closed, so that the
+// second or so of finishing them (a video's encoder) is no silent wait.
+void SayStopping(int signal, const std::vector<std::string>& outputs) {
+  progress.Clear();
+  std::string line = std::string("demo: ") + detail::StopSignalName(signal) + ": stopping " +
+                     (lastRetrace == 0 ? std::string("in the dialogue")
+                                       : "at retrace " + std::to_string(lastRetrace));
+  for (std::size_t i = 0; i < outputs.size(); ++i)
+    line += (i == 0 ? "; closing " : ", ") + outputs[i];
+  std::cerr << line << std::endl;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -102,7 +117,7 @@ bool StartHost(const HostOptions& newOptions, std::string& error) {
   for (auto& recorder : detail::MakeRecorders(newOptions)) {
     if (!detail::AddRecorder(std::move(recorder), why)) return refuse(why);
   }
-  progress.Start(newOptions.headless && detail::HasRecorders());
+  progress.Start(newOptions.headless && detail::HasRecorders(), newOptions);
   detail::BeginSeek(newOptions);
   return true;
 }
@@ -119,6 +134,9 @@ int RunProgram(void (*entry)()) {
 int StopHost(int exitCode) {
   if (!host) return exitCode;
   detail::SetFinishing(true);
+  std::vector<std::string> written;
+  for (const detail::OpenOutput& output : detail::OpenOutputs()) written.push_back(output.path);
+  if (const int signal = detail::StopSignal(); signal != 0) SayStopping(signal, written);
   CloseAudio();
   progress.Finish();
   if (watch) watch->RunEnds();
@@ -126,6 +144,7 @@ int StopHost(int exitCode) {
   detail::FinishRecorders();
   if (!detail::FailureLine().empty()) exitCode = detail::EXIT_OUTPUT_FAILED;
   if (!detail::FinishTrace(exitCode, lastRetrace)) exitCode = detail::EXIT_OUTPUT_FAILED;
+  progress.SayWritten(written);
   host->Finish();
   host.reset();
   detail::SetFinishing(false);
@@ -135,9 +154,11 @@ int StopHost(int exitCode) {
 void PartBegins(const PartInfo& part) {
   if (!host) return;
   if (watch) watch->PartBegins(part);
-  progress.PartBegins(part.letter);
+  progress.PartBegins(part.letter, lastRetrace);
   host->PartBegins(part, lastRetrace);
 }
+
+void ExpectParts(const std::vector<PartLength>& parts) { progress.ExpectParts(parts); }
 
 // ---------------------------------------------------------------------------------------------
 // Time

@@ -68,6 +68,8 @@ inline constexpr int EXIT_OUTPUT_FAILED = 1;
 [[noreturn]] void StopNow();
 // The signal that raised the stop flag, or 0.
 int StopSignal();
+// Its name: "SIGINT", "SIGTERM", "SIGHUP" (or "signal").
+const char* StopSignalName(int signal);
 // The exit code the stop flag asks for, or 0.
 int StopCode();
 // What a stop signal does, called from the system's handler (stop_signals_posix.cpp,

@@ -95,6 +95,14 @@ struct PartInfo {
   bool endPart;  // the part that ends the demo (it runs until ESC)
 };
 void PartBegins(const PartInfo& part);
+// The parts in running order and how many retraces each lasts when nothing ends it early (0:
+// until ESC), told once by the driver before the first part; the progress line estimates from
+// them how long the run will take.
+struct PartLength {
+  char letter;
+  uint32_t retraces;
+};
+void ExpectParts(const std::vector<PartLength>& parts);
 
 // ---------------------------------------------------------------------------------------------
 // Time

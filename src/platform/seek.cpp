@@ -29,7 +29,7 @@ class Seek final : public RunWatch {
     SetOutputsShown(false);
     DivertAudio(KeepTail);
     SetRunWatch(this);
-    RunProgress().SeekBegins(retrace);
+    RunProgress().SeekBegins(part, retrace);
   }
 
   void RetraceBegins(uint32_t number) override {

@@ -3,6 +3,7 @@
 // every output is closed as on any other end. The signals are caught by the system's side
 // (stop_signals_posix.cpp, stop_signals_win32.cpp).
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 
@@ -51,6 +52,21 @@ void StopNow() { throw ProgramExit{stopCode.load()}; }
 int StopCode() { return stopCode.load(); }
 
 int StopSignal() { return stopSignal.load(); }
+
+const char* StopSignalName(int signal) {
+  switch (signal) {
+    case SIGINT:
+      return "SIGINT";
+    case SIGTERM:
+      return "SIGTERM";
+#ifdef SIGHUP  // not on Windows
+    case SIGHUP:
+      return "SIGHUP";
+#endif
+    default:
+      return "signal";
+  }
+}
 
 void OutputFailed(const std::string& error) {
   if (failure.empty()) {

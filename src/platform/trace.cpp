@@ -44,21 +44,6 @@ std::string TraceError() {
          std::strerror(errno != 0 ? errno : EIO);
 }
 
-const char* SignalName(int signal) {
-  switch (signal) {
-    case SIGINT:
-      return "SIGINT";
-    case SIGTERM:
-      return "SIGTERM";
-#ifdef SIGHUP  // not on Windows
-    case SIGHUP:
-      return "SIGHUP";
-#endif
-    default:
-      return "signal";
-  }
-}
-
 }  // namespace
 
 void TraceLine(const std::string& json) {
@@ -96,7 +81,7 @@ bool FinishTrace(int exitCode, uint32_t retraces) {
       "{\"exit\":" + std::to_string(exitCode) + ",\"retraces\":" + std::to_string(retraces);
   if (const int signal = StopSignal(); signal != 0) {
     line += ",\"ended_by\":";
-    line += std::string("\"") + SignalName(signal) + "\"";
+    line += std::string("\"") + StopSignalName(signal) + "\"";
   } else if (!FailureLine().empty()) {
     line += ",\"ended_by\":" + JsonString(FailureLine());
   }

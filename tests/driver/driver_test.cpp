@@ -106,8 +106,9 @@ void PartN() {
   Part(I);
 }
 const parts::PartEntry DOUBLES[parts::PART_COUNT] = {
-    {'A', "a", PartN<0>}, {'B', "b", PartN<1>}, {'C', "c", PartN<2>}, {'D', "d", PartN<3>},
-    {'E', "e", PartN<4>}, {'F', "f", PartN<5>}, {'G', "g", PartN<6>}, {'H', "h", PartN<7>},
+    {'A', "a", 0, PartN<0>}, {'B', "b", 0, PartN<1>}, {'C', "c", 0, PartN<2>},
+    {'D', "d", 0, PartN<3>}, {'E', "e", 0, PartN<4>}, {'F', "f", 0, PartN<5>},
+    {'G', "g", 0, PartN<6>}, {'H', "h", 0, PartN<7>},
 };
 
 struct SequenceCase {

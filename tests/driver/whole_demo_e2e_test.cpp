@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "parts/parts.h"
 #include "test_support.h"
 
 namespace {
@@ -46,6 +47,12 @@ TEST(WholeDemo, AllPartsInOrderTwiceAlikeWithin64MiB) {
   EXPECT_EQ(order, "ABCDEFGH") << trace;
   EXPECT_NE(trace.find("{\"exit\":0,"), std::string::npos) << trace;
   EXPECT_EQ(trace.rfind("{\"exit\":0,"), trace.rfind('{')) << trace;  // the last line
+  // Each part's frames as the sequence states them (the progress line's estimate of the run).
+  for (const parts::PartEntry& entry : parts::PART_SEQUENCE) {
+    if (entry.frames == 0) continue;
+    const std::string line = testing_support::TracePartLine(trace, entry.letter);
+    EXPECT_EQ(testing_support::TraceField(line, "frames"), static_cast<long>(entry.frames)) << line;
+  }
 
   // The same run twice: trace and every dumped picture byte for byte.
   EXPECT_EQ(ReadFile(second / "t.jsonl"), ReadFile(first / "t.jsonl"));

@@ -463,7 +463,8 @@ TEST(HostileSignals, SigintAtTheFirstQuestionLeavesNoVideoWithoutPictures) {
     demo.Signal(SIGINT);
     EXPECT_EQ(demo.Wait(10), 130);
     EXPECT_FALSE(fs::exists(dir / file));
-    EXPECT_EQ(demo.Err(), std::string("demo: no video written to ") + file +
+    EXPECT_EQ(demo.Err(), std::string("demo: SIGINT: stopping in the dialogue; closing ") + file +
+                              "\ndemo: no video written to " + file +
                               ": the run ended before its first picture\n");
   }
 }

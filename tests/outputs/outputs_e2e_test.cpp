@@ -20,6 +20,7 @@ using testing_support::ReadFile;
 using testing_support::ReadText;
 using testing_support::RunDemo;
 using testing_support::TempDir;
+using testing_support::TraceField;
 using testing_support::WriteText;
 
 const std::string MUSIC_ANSWERS = "y\n2\n5\n1\n";
@@ -233,6 +234,11 @@ TEST_P(StopSignal, EndsTheRunWithEveryOutputClosedAndValid) {
   EXPECT_EQ(last.rfind("{\"exit\":" + std::to_string(GetParam().exitCode) + ",", 0), 0u) << last;
   EXPECT_NE(last.find(std::string("\"ended_by\":\"") + GetParam().name + "\""), std::string::npos)
       << last;
+  // One line says at once that the run is ending, where, and what it is closing.
+  const std::string stopping = std::string("demo: ") + GetParam().name + ": stopping at retrace " +
+                               std::to_string(TraceField(last, "retraces").value_or(-1)) +
+                               "; closing t.jsonl, music.wav\n";
+  EXPECT_EQ(demo.Err(), stopping);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignal,
