@@ -121,6 +121,8 @@ void RestoreAudio() {
 
 const OfflineAudio& OfflineSound() { return offlineAudio; }
 
+bool SoundCardOpen() { return deviceAudioOpen || offlineAudio.IsOpen() || heldRender != nullptr; }
+
 int AudioRate() { return audioRate; }
 
 }  // namespace detail

@@ -80,6 +80,11 @@ void CaptureRecording::Toggle() {
     recorder_ = nullptr;
     return;
   }
+  if (extension_ == "wav" && !SoundCardOpen()) {
+    // A silent run (answered N) has nothing to record: no empty WAV file.
+    std::fprintf(stderr, "demo: no sound to record: the demo runs silent (answer Y for music)\n");
+    return;
+  }
   path_ = NextCapturePath(extension_, error);
   std::unique_ptr<Recorder> recorder;
   if (!path_.empty()) {

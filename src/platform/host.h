@@ -87,6 +87,9 @@ bool AddRecorder(std::unique_ptr<Recorder> recorder, std::string& error);
 // A video writer for `path` (from its shared object, loaded when first needed); one that cannot
 // be made reports why when it is opened.
 std::unique_ptr<Recorder> MakeVideoWriter(const std::string& path);
+// Whether the music layer has the sound card open (a run answered N has none: nothing to hear or
+// record). Called on the program's thread.
+bool SoundCardOpen();
 // Finishes and removes a recorder added to the running machine; false with a one-line reason
 // when its output could not be completed. Called on the program's thread.
 bool RemoveRecorder(Recorder* recorder, std::string& error);

@@ -200,6 +200,11 @@ class WindowHost final : public Host {
   void ShowPicture(const Picture& picture) override {
     // In text mode nothing changes from one retrace to the next: hand over the change only.
     if (!picture.graphics && handedOver_ && !handedGraphics_) return;
+    if (!handedOver_) {
+      // The first picture: a start at a mark (--start-at) has reached it.
+      shownOnce_.store(true);
+      PushEvent(titleEvent_);
+    }
     handedOver_ = true;
     handedGraphics_ = picture.graphics;
     CopyPicture(picture, *scanned_);
@@ -402,7 +407,14 @@ class WindowHost final : public Host {
   // The title says the demo's name, the part on screen and whether a recording runs.
   void UpdateTitle() {
     std::string title = "demo";
-    if (const char part = part_.load(); part != 0) title += std::string(" - part ") + part;
+    if (!shownOnce_.load() && options_.startAtPart != 0) {
+      // The parts run unseen up to the mark: the title names where the demo will be seen.
+      title += std::string(" - part ") + options_.startAtPart;
+    } else if (!shownOnce_.load() && options_.startAtRetrace > 1) {
+      title += " - from retrace " + std::to_string(options_.startAtRetrace);
+    } else if (const char part = part_.load(); part != 0) {
+      title += std::string(" - part ") + part;
+    }
     if (paused_.load()) title += " - paused";
     if (recordingNow_.load()) title += " - recording";
     SDL_SetWindowTitle(window_, title.c_str());
@@ -630,6 +642,7 @@ class WindowHost final : public Host {
   std::mutex pauseMutex_;
   std::condition_variable pauseChanged_;
   std::atomic<char> part_{0};
+  std::atomic<bool> shownOnce_{false};  // a picture has been handed over
 
   // The picture: scanned_ belongs to the demo thread, shown_ to the main thread, handed_ to
   // whoever holds pictureMutex_.

@@ -224,3 +224,48 @@ INSTANTIATE_TEST_SUITE_P(Scalings, Looks,
                          });
 
 }  // namespace
+
+namespace {
+
+// A silent run has no sound to record: Ctrl+F6 says so and leaves no empty WAV behind, while a
+// muted run (no sound device at all) records the music it does not play.
+TEST_F(Hotkeys, CtrlF6RecordsTheMusicEvenMutedAndSaysWhenARunHasNone) {
+  for (const bool music : {false, true}) {
+    SCOPED_TRACE(music ? "muted music" : "silent");
+    pc::HostOptions options;
+    options.headless = false;
+    options.mute = true;
+    options.holdEscFrom = 210;  // 3 s of part A in real time
+    std::string error;
+    ASSERT_TRUE(pc::StartHost(options, error)) << error;
+    std::istringstream in(music ? "y\n2\n5\n1\n" : "n\n");
+    std::ostringstream out;
+    pc::SetConsoleStreams(&in, &out);
+    std::thread keyboard([] {
+      Wait(1.0);
+      PushKey(SDL_SCANCODE_F6, KMOD_LCTRL);
+      Wait(1.0);
+      PushKey(SDL_SCANCODE_F6, KMOD_LCTRL);
+    });
+    testing::internal::CaptureStderr();
+    const int code = pc::RunProgram(driver::DemoMain);
+    keyboard.join();
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(code, 0);
+    const std::filesystem::path captures = dir_.path() / "captures";
+    const bool any = std::filesystem::exists(captures) && !std::filesystem::is_empty(captures);
+    if (music) {
+      ASSERT_TRUE(any) << err;
+      const auto wav = ReadFile((captures / "demo_0001.wav").string());
+      EXPECT_GT(wav.size(), 44u + 44100 * 4 / 2) << "about a second of music";
+      EXPECT_TRUE(std::any_of(wav.begin() + 44, wav.end(), [](unsigned char b) { return b != 0; }))
+          << "not silence";
+      std::filesystem::remove_all(captures);
+    } else {
+      EXPECT_FALSE(any) << "no WAV of nothing";
+      EXPECT_NE(err.find("demo: no sound to record"), std::string::npos) << err;
+    }
+  }
+}
+
+}  // namespace
