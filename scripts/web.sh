@@ -4,7 +4,7 @@
 #   scripts/web.sh            build build-web/ (index.html, demo.js, demo.wasm), then serve it
 #   scripts/web.sh --build    build only (the tests use this)
 #
-# Installs emscripten, chromium (for the tests) and dpkg-dev with apt-get; builds SDL2 and
+# Installs emscripten, chromium (for the tests), ninja and dpkg-dev with apt-get; builds SDL2 and
 # libopenmpt for WebAssembly from Debian's own source packages once, into a cache outside the
 # tree keyed by their versions (DEMO_WEB_CACHE, default ~/.cache/demo-web), and reuses them from
 # there. The source packages come through a sources list and apt folders of the cache's own

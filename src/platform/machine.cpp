@@ -154,7 +154,8 @@ int StopHost(int exitCode) {
 void PartBegins(const PartInfo& part) {
   if (!host) return;
   if (watch) watch->PartBegins(part);
-  progress.PartBegins(part.letter, lastRetrace);
+  // The retrace under way now: the machine may not have counted the ones since its last wait.
+  progress.PartBegins(part.letter, RetraceAt(detail::Now()));
   host->PartBegins(part, lastRetrace);
 }
 
