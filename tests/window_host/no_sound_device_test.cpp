@@ -38,6 +38,11 @@ class NoSoundDevice : public ::testing::TestWithParam<NoDeviceCase> {
     }
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", GetParam().audioDriver, 1);
+    // Under the leak checker, its list of the suppressions it used would follow on standard
+    // error; the program's own lines are what is tested.
+    if (const char* lsan = std::getenv("LSAN_OPTIONS")) {
+      setenv("LSAN_OPTIONS", (std::string(lsan) + ":print_suppressions=0").c_str(), 1);
+    }
   }
   void TearDown() override {
     unsetenv("SDL_VIDEODRIVER");
