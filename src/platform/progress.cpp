@@ -39,7 +39,7 @@ std::string Size(uintmax_t bytes) {
   } else if (bytes >= 1000) {
     std::snprintf(text, sizeof text, "%.1f kB", static_cast<double>(bytes) / 1e3);
   } else {
-    std::snprintf(text, sizeof text, "%ju bytes", bytes);
+    std::snprintf(text, sizeof text, "%llu bytes", static_cast<unsigned long long>(bytes));
   }
   return text;
 }
