@@ -256,7 +256,10 @@ TEST(Signals, AKilledRunLeavesAWavReadableUpToAboutASecondBeforeTheEnd) {
   const WavFile wav = ReadWav(dir / "music.wav");
   EXPECT_TRUE(wav.valid);
   EXPECT_LE(wav.headerFrames, wav.fileFrames);
-  EXPECT_GE(wav.headerFrames + 44100, wav.fileFrames);
+  // The header is brought up to date once a second of sound has been written since the last
+  // time, so a kill between that second's last block and the header leaves it behind by a second
+  // and that block (a retrace's sound, 630 frames; 2048 allows for a late retrace).
+  EXPECT_GE(wav.headerFrames + 44100 + 2048, wav.fileFrames);
 }
 
 TEST(Signals, SigintInTheDialogueEndsTheWaitForAnAnswer) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -39,6 +40,19 @@ void PushKey(SDL_Scancode code, Uint16 mod) {
 
 void Wait(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
+// Waits until the machine has passed retrace n: its picture is in the dump folder (written beside
+// and renamed into place, so a name there is a whole file). Keys are timed by the machine's own
+// progress, not by the wall clock, so a slow start on a loaded machine does not push them past the
+// retrace from which ESC is held. Gives up after a minute (the test then fails on what is missing).
+void WaitForRetrace(const std::filesystem::path& frames, int n) {
+  char name[16];
+  std::snprintf(name, sizeof name, "%06d.png", n);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!std::filesystem::exists(frames / name) && std::chrono::steady_clock::now() < deadline) {
+    Wait(0.005);
+  }
+}
+
 class Hotkeys : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -63,15 +77,15 @@ TEST_F(Hotkeys, CapturesGoToNumberedFilesAndTheKeysNeverReachTheMachine) {
   std::istringstream in("y\n2\n5\n1\n");
   std::ostringstream out;
   pc::SetConsoleStreams(&in, &out);
-  std::thread keyboard([] {
-    Wait(1.0);
+  std::thread keyboard([frames = options.dumpDir] {
+    WaitForRetrace(frames, 70);
     PushKey(SDL_SCANCODE_F5, KMOD_LCTRL);  // screenshot
     PushKey(SDL_SCANCODE_F6, KMOD_LCTRL);  // sound recording on
     PushKey(SDL_SCANCODE_A, KMOD_NONE);    // an ordinary key, for the machine
-    Wait(1.0);
+    WaitForRetrace(frames, 140);
     PushKey(SDL_SCANCODE_F6, KMOD_LCTRL);              // off
     PushKey(SDL_SCANCODE_F5, KMOD_LCTRL | KMOD_LALT);  // video recording on
-    Wait(0.5);
+    WaitForRetrace(frames, 175);
     PushKey(SDL_SCANCODE_F5, KMOD_LCTRL | KMOD_LSHIFT);  // off, the other way
     PushKey(SDL_SCANCODE_F11, KMOD_NONE);                // full screen
     PushKey(SDL_SCANCODE_F5, KMOD_LCTRL);                // another screenshot
@@ -140,14 +154,16 @@ TEST_F(Hotkeys, AltPauseStopsTheRetracesAndTheMusicForAsLongAsItHolds) {
   options.holdEscFrom = 140;  // 2 s of part A
   options.tracePath = dir_ / "t.jsonl";
   options.wavPath = dir_ / "music.wav";
+  options.dumpDir = dir_ / "frames";
+  options.dumpAt = {{50, 50}};
   std::string error;
   ASSERT_TRUE(pc::StartHost(options, error)) << error;
   std::istringstream in("y\n2\n5\n1\n");
   std::ostringstream out;
   pc::SetConsoleStreams(&in, &out);
   constexpr double HELD = 2.0;
-  std::thread keyboard([] {
-    Wait(0.8);
+  std::thread keyboard([frames = options.dumpDir] {
+    WaitForRetrace(frames, 50);
     PushKey(SDL_SCANCODE_PAUSE, KMOD_LALT);
     Wait(HELD);
     PushKey(SDL_SCANCODE_PAUSE, KMOD_LALT);
@@ -196,8 +212,8 @@ TEST_P(Looks, DrawAndLeaveTheScreenshotsClean) {
   std::istringstream in("n\n");
   std::ostringstream out;
   pc::SetConsoleStreams(&in, &out);
-  std::thread keyboard([] {
-    Wait(0.7);
+  std::thread keyboard([frames = options.dumpDir] {
+    WaitForRetrace(frames, 50);
     PushKey(SDL_SCANCODE_F5, KMOD_LCTRL);
   });
   EXPECT_EQ(pc::RunProgram(driver::DemoMain), 0);
