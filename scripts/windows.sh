@@ -25,7 +25,7 @@ triple=x86_64-w64-mingw32
 export CC="$triple-gcc-posix" CXX="$triple-g++-posix"
 
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 dpkg-dev cmake make
-          pkg-config zip libcli11-dev xvfb xdotool imagemagick)
+          pkg-config zip libcli11-dev xvfb xdotool imagemagick tmux)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

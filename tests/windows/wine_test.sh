@@ -9,7 +9,8 @@
 # under names with backslashes and letters outside ASCII); with music: the same WAV sample for
 # sample and part A ending at the same retrace; the same exit codes and messages for a bad
 # answer, a bad option and an output that cannot be written; Ctrl-C (SIGINT to wine, which wine
-# hands the program as the console's Ctrl-C) ending the run with every output complete, exit 130.
+# hands the program as the console's Ctrl-C) ending the run with every output complete, exit 130;
+# the answers through cmd.exe's pipe, and typed in a console (wine's, in tmux), Ctrl-C there.
 # With --window also the window on an Xvfb display (DEMO_WINE_DISPLAY, default :97): 4:3, part A
 # on screen, Ctrl+F5 writes captures\demo_0001.png, ESC ends the demo with exit 0.
 # Prints the time of each step and the speed of the whole demo under wine against the native one.
@@ -32,6 +33,7 @@ export LC_ALL=C.UTF-8
 unset DISPLAY
 xvfb=""
 cleanup() {
+  tmux -L "demo-wine-$$" kill-server 2>/dev/null || true
   "$wineserver" -k 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
@@ -217,6 +219,44 @@ stopped_run() {
     wav_complete windows/stopped.wav && ! grep -q '"part":"H"' windows/stopped.jsonl
 }
 check "Ctrl-C during the run: exit 130, the WAV complete, the trace says SIGINT" stopped_run
+
+# --- A console ------------------------------------------------------------------------------
+
+# In a terminal (tmux) wine gives the program a console: the answers typed there are read with
+# ReadConsoleW, and Ctrl-C comes as the console's control event.
+tmux_socket="demo-wine-$$"
+console_run() {
+  local keys="$1" trace="$2"
+  tmux -L "$tmux_socket" new-session -d -s demo -x 120 -y 30 \
+    "cd '$work' && '$wine' '$exe' --headless --hold-esc-from 2000 --trace '$trace'; echo \"exit \$?\" >'$trace.code'; sleep 60"
+  local waited
+  for waited in $(seq 40); do
+    tmux -L "$tmux_socket" capture-pane -p -t demo | grep -q 'Sound Blaster' && break
+    sleep 0.25
+  done
+  for key in $keys; do
+    tmux -L "$tmux_socket" send-keys -t demo "$key"
+    sleep 0.3
+  done
+  for waited in $(seq 60); do
+    [ -f "$trace.code" ] && break
+    sleep 0.25
+  done
+  tmux -L "$tmux_socket" kill-server 2>/dev/null || true
+  echo "  $(cat "$trace.code" 2>/dev/null), last trace line: $(tail -n 1 "$trace" 2>/dev/null)"
+}
+console_answers() {
+  console_run "y Enter 2 Enter 5 Enter 1 Enter" console.jsonl
+  [ "$(cat console.jsonl.code)" = "exit 0" ] &&
+    [ "$(head -n 1 console.jsonl)" = "$(head -n 1 native/music.jsonl)" ]
+}
+console_ctrl_c() {
+  console_run "C-c" console-stopped.jsonl
+  [ "$(cat console-stopped.jsonl.code)" = "exit 130" ] &&
+    grep -q '"ended_by":"SIGINT"' console-stopped.jsonl
+}
+check "a console: the answers typed, part A as natively" console_answers
+check "a console: Ctrl-C in the dialogue, exit 130" console_ctrl_c
 
 # --- The window on an X display ----------------------------------------------------------
 
