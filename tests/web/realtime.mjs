@@ -181,6 +181,9 @@ try {
       figures.exit = result.trace.find((l) => l.exit !== undefined);
       figures.exitCode = result.exitCode;
       figures.pageParts = result.trace.filter((l) => l.part);
+      // Each part's set-up in the page: from its beginning to its first picture.
+      figures.setUps = await page.evaluate(`demoPage.parts.map((p) => ({ part: p.part, begun: p.retrace,
+        firstPicture: p.firstPicture, setUpMs: Number((p.setUpMs || 0).toFixed(1)) }))`);
       const pictures = await page.evaluate("demoPage.pictures");
       figures.perPart = figures.pageParts.map((l) => ({ part: l.part, ...shownAgainstElapsed(pictures, l.first_retrace, l.last_retrace + 1) }));
       const exitRetrace = figures.exit ? figures.exit.retraces : pictures[pictures.length - 1];

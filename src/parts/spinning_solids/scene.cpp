@@ -101,10 +101,15 @@ void FillWaveTable() {
 }
 
 void DrawOddRamp() {
+  // A pixel's colour depends on its column only: each column's is worked out once, not once a
+  // row (where the extended arithmetic is in software, 63,000 products took a retrace or more).
+  uint8_t columnColour[ODD_RAMP_LAST_X + 1] = {};
+  for (int16_t x = ODD_RAMP_FIRST_X; x <= ODD_RAMP_LAST_X; ++x) {
+    columnColour[x] = static_cast<uint8_t>(ODD_RAMP_BASE + Trunc(x * ODD_RAMP_FACTOR));
+  }
   for (int16_t y = ODD_RAMP_FIRST_Y; y <= ODD_RAMP_LAST_Y; ++y) {
     for (int16_t x = ODD_RAMP_FIRST_X; x <= ODD_RAMP_LAST_X; ++x) {
-      modex::PutPixel(x, static_cast<int16_t>(2 * y + 1),
-                      static_cast<uint8_t>(ODD_RAMP_BASE + Trunc(x * ODD_RAMP_FACTOR)));
+      modex::PutPixel(x, static_cast<int16_t>(2 * y + 1), columnColour[x]);
     }
   }
 }
