@@ -1,11 +1,11 @@
 // The page's host, in the WebAssembly build: what the window host is natively, on the browser's
-// one thread. The picture goes to the page's canvas as RGBA pixels at its own size (the page
-// stretches it to 4:3, nearest neighbour), keys come from SDL's key events on the canvas as set-1
-// scan codes, the sound is SDL's audio callback on a Web Audio context at the mix rate (the page
-// makes it, so that no resampling happens): the mix's float samples are what Web Audio plays.
-// Waits yield to the browser (with Asyncify), so that it can show pictures, play sound and
-// deliver events meanwhile. The console dialogue is text in the page and is answered by typing or
-// by the page's start buttons. ESC, the page's close button or leaving the page end the demo
+// one thread. The picture goes to the page as RGBA pixels at its own size (the page scales it
+// into the largest 4:3 area by the shared picture layout), keys come from SDL's key events on
+// the canvas as set-1 scan codes, the sound is SDL's audio callback on a Web Audio context at the
+// mix rate (the page makes it, so that no resampling happens): the mix's float samples are what Web
+// Audio plays. Waits yield to the browser (with Asyncify), so that it can show pictures, play sound
+// and deliver events meanwhile. The console dialogue is text in the page and is answered by typing
+// or by the page's start buttons. ESC, the page's close button or leaving the page end the demo
 // through its own path (ESC held).
 #include <SDL2/SDL.h>
 #include <emscripten.h>
