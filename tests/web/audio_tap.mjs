@@ -5,8 +5,8 @@
 // button ends the demo, and part A's line of the page's trace is printed beside the native
 // headless run's with music. Eight seconds in, the page's pause holds the demo for 2.5 s: no
 // picture may come meanwhile and no sound be played (the tap gets silence only), and the run
-// must go on with the retrace it held at (its picture the next after the last one before) and
-// from the same sample (the comparison
+// must go on with the retrace it held at (its picture the first after the pause; a retrace the
+// page was late for just before may have none) and from the same sample (the comparison
 // with the reference, the silence of the pause left out, proves it).
 //
 //   node tests/web/audio_tap.mjs NATIVE_DEMO WEB_BUILD_DIR
@@ -91,7 +91,7 @@ const pause = {
   silentBuffersDuring: await during(true),
 };
 const paused = pause.picturesDuring === 0 && pause.soundBuffersDuring === 0 && pause.silentBuffersDuring > 0 &&
-  pause.heldMs >= 2000 && pause.heldAtRetrace === lastBefore + 1 && firstAfter === lastBefore + 1;
+  pause.heldMs >= 2000 && pause.heldAtRetrace > lastBefore && firstAfter === pause.heldAtRetrace;
 await waitFor(page, `${tappedFrames} > ${RATE * (SECONDS + 8)}`, 120);
 const web = await page.evaluate(`(() => {
   // The silence the pause made is left out (whole buffers of zeros from the pause on until the
