@@ -9,7 +9,7 @@
 # libpng, SDL2 and libopenmpt as static libraries from Debian's own source packages once, into
 # a cache outside the tree keyed by their versions (DEMO_WIN_CACHE, default ~/.cache/demo-win),
 # and reuses them from there. The source packages are fetched through a sources list of the
-# cache's own; nothing under /etc/apt is changed.
+# cache's own (scripts/lib/debian-sources.sh); nothing under /etc/apt is changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
@@ -52,21 +52,14 @@ step() {
 
 cache="${DEMO_WIN_CACHE:-$HOME/.cache/demo-win}"
 mkdir -p "$cache"
-# Debian's source packages of this suite, through a sources list and package lists of our own.
-suite="$(. /etc/os-release && echo "$VERSION_CODENAME")"
-apt_dir="$cache/apt"
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache"
-cat >"$apt_dir/sources.list" <<SOURCES
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian $suite main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian $suite-updates main
-SOURCES
-apt_options=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
-             -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache")
-if ! ls "$apt_dir/lists/"*Sources* >/dev/null 2>&1; then
-  step "fetching the source package lists" "$cache/apt-update.log" \
-    apt-get "${apt_options[@]}" update
+# Debian's source packages of this suite, through a sources list and apt folders of the cache's
+# own (scripts/lib/debian-sources.sh).
+. "$root/scripts/lib/debian-sources.sh"
+debian_sources_init "$cache/apt"
+if ! debian_sources_ready; then
+  step "fetching the source package lists" "$cache/apt-update.log" debian_sources_update
 fi
-version() { apt-cache "${apt_options[@]}" showsrc "$1" | awk '/^Version:/ { print $2 }' | sort -V | tail -1; }
+version() { debian_source_version "$1"; }
 zlib_version="$(version zlib)"
 png_version="$(version libpng1.6)"
 sdl_version="$(version libsdl2)"
@@ -85,7 +78,7 @@ build_libraries() {
   mkdir -p "$src" "$part/include" "$part/lib"
   cd "$src"
   step "fetching the sources" "$src/source.log" \
-    apt-get "${apt_options[@]}" source -qq "zlib=$zlib_version" "libpng1.6=$png_version" \
+    debian_source_fetch "$src" "zlib=$zlib_version" "libpng1.6=$png_version" \
     "libsdl2=$sdl_version" "libopenmpt=$openmpt_version"
   local zlib_src png_src sdl_src openmpt_src
   zlib_src="$(find "$src" -maxdepth 1 -type d -name 'zlib-*' | head -1)"
@@ -126,18 +119,25 @@ build_libraries() {
         --without-sndfile --without-flac &&
       make -j"$jobs" && make install
   }
-  # The three at once: each one's configuring (one core) overlaps the others' compiling.
+  # The three at once: each one's configuring (one core) overlaps the others' compiling. Each in
+  # a process group of its own, so that an interrupted or failed build ends the others' too.
+  set -m
   (step "zlib" "$src/zlib.log" zlib && step "libpng" "$src/png.log" png) &
-  local png_job=$!
+  jobs_running=("$!")
   (step "SDL2" "$src/sdl.log" sdl) &
-  local sdl_job=$!
+  jobs_running+=("$!")
   (step "libopenmpt" "$src/openmpt.log" openmpt) &
-  local openmpt_job=$!
-  local failed=0
-  wait "$png_job" || failed=1
-  wait "$sdl_job" || failed=1
-  wait "$openmpt_job" || failed=1
-  [ "$failed" = 0 ] || exit 1
+  jobs_running+=("$!")
+  set +m
+  trap 'echo "windows: stopping the library builds" >&2; for job in "${jobs_running[@]}"; do kill -- "-$job" 2>/dev/null || true; done' EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  local failed=0 job
+  for job in "${jobs_running[@]}"; do
+    wait "$job" || failed=1
+    [ "$failed" = 0 ] || exit 1
+  done
+  trap - EXIT INT TERM
   # The licences, which the binary distribution must carry.
   mkdir -p "$part/licences"
   cp "$zlib_src/debian/copyright" "$part/licences/zlib.txt"
