@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the part benchmarks share: the program's start on the headless machine, and a whole part
 // run as the driver runs it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chessboard part on the headless machine: a whole run (420 ticks, about 1615 frames) and its
 // pieces, to see what a frame costs and where.
 #include <benchmark/benchmark.h>

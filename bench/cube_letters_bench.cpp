@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cube letters part on the headless machine: a whole run (220 ticks) and its pieces, to see
 // what a frame costs and where.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The greetings on the headless machine: a whole run (1750 frames) and its pieces, to see what a
 // frame costs and where.
 #include <benchmark/benchmark.h>

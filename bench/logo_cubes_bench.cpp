@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The logo and cubes part on the headless machine: a whole silent run (1251 frames) and its
 // pieces, to see what a frame costs and where.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Mode-X library on the VGA model beside plain memory operations on the same number of
 // bytes: what the model costs per frame.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The morphing dots on the headless machine: the dot plotter alone (2001 dots, one frame's two
 // calls) and the whole part as the driver runs it (2759 frames), to see what a frame costs.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The point tree part on the headless machine: a whole run (1150 frames) and its pieces, to see
 // what a frame costs and where.
 #include <benchmark/benchmark.h>

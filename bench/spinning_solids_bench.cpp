@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The spinning solids part on the headless machine: a whole silent run (about 2180 frames, 31 s
 // of machine time) and the pieces of a frame, to see what a frame costs and where.
 #include <benchmark/benchmark.h>

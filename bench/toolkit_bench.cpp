@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit's fillers on the VGA model, in nanoseconds per pixel filled, and the letter drawer
 // and the box renderer per call.
 #include <benchmark/benchmark.h>

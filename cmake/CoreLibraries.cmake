@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The layers above the platform, the same in every build (native and WebAssembly): the Mode-X
 # library, the 3D toolkit, the parts and the driver. The caller has made the platform library and
 # links the driver with its libopenmpt.

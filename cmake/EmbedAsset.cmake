@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # embed_asset(FILE OUTVAR): turns an asset file into a C++ source that defines
 #   extern const unsigned char asset_<name>[]; extern const unsigned long asset_<name>_size;
 # where <name> is the file name with every non-alphanumeric character replaced by '_', and a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 file(READ ${IN} hex HEX)
 string(LENGTH "${hex}" hexlen)
 math(EXPR size "${hexlen} / 2")

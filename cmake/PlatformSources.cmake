@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The modelled PC and what every host is made of, the same in every build (native, WebAssembly,
 # Windows); each build adds its own hosts and recorders to these.
 set(PLATFORM_SOURCES

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The WebAssembly build of the demo for a web page (configured with emcmake; scripts/web.sh):
 # the same core, with the page's host instead of the window host and without the file
 # recorders that need libpng or FFmpeg. SDL2 and libopenmpt built for WebAssembly are taken

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Windows build of the demo (64-bit, cross-built with MinGW-w64: cmake/mingw-w64.cmake,
 # scripts/windows.sh): the same core as every build; the platform's pieces that differ on Windows
 # (clock, console, files, the stop signals) from their *_win32.cpp files. zlib, libpng, SDL2 and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross build for 64-bit Windows with Debian's MinGW-w64 (the posix-thread variant, whose
 # libstdc++ has std::thread). Used for the demo (scripts/windows.sh) and for the libraries it
 # builds from source, so that everything shares one compiler and one C++ runtime.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks, without changing anything, that every C++ source follows .clang-format.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks, without changing anything, that the program's sources (src/, tools/, bench/) meet
 # .clang-tidy: the bug-prone checks and the naming rule. It reads the compile commands of a build
 # made before (build/, or the folder given), so it sees each file as the compiler does. The tests

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is needed, builds the demo and runs it in a window. Extra arguments go to the demo.
 set -euo pipefail
 cd "$(dirname "$0")/.."

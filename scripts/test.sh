@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is needed, checks the code format (and, after the first build, .clang-tidy),
 # then builds and runs every test twice: a normal build and one with AddressSanitizer and
 # UndefinedBehaviorSanitizer; last, the window host's smoke tests (SDL's dummy video and audio

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the demo for a web page and serves it on 127.0.0.1.
 #
 #   scripts/web.sh            build build-web/ (index.html, demo.js, demo.wasm), then serve it

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the demo for Windows (64-bit) on this machine with Debian's MinGW-w64 cross compiler.
 #
 #   scripts/windows.sh            build build-win/ and pack build-win/demo-windows.zip

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The words the program is told how to run with: the command line's options and the web page's
 // query parameters are the same words with the same meanings ("--start-at E" natively,
 // "start-at=E" in the page). One table holds every word, what it takes and what it sets; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Command line: chooses the host and what it records, then runs the demo on the modelled PC.
 #include <CLI/CLI.hpp>
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program in the web page. The page hands over the words of its address (the query's
 // parameters, and a part or retrace after '#' as start-at) as arguments, "name" or
 // "name=value", read by the command line's own table of words: "headless" runs the headless

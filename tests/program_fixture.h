@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one fixture for tests that drive the program's subsystems on the headless machine: a
 // fresh machine (pc::StartHost) and every subsystem at its program-start state
 // (driver::ResetProgramState), as when DemoMain begins; no state is patched by hand.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared helpers for the tests: temporary folders, running the demo as a process, files, the
 // trace.
 #pragma once

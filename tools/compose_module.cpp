@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // compose_module: composes the demo's music and writes it as a Scream Tracker 3 module.
 //
 //   usage: compose_module OUTPUT_FILE

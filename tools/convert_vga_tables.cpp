@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Makes the VGA BIOS table assets from their text form:
 //   assets/vga_palette.bin   768 bytes: the default 256-colour palette, red green blue per entry
 //                            (6-bit DAC values), entry 0 first

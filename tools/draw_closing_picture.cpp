@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // draw_closing_picture: draws the closing picture of the end part and writes it, with its
 // palette, as the 30,996-byte block the demo carries (assets/closing_picture.bin).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // make_sine_steps: writes the step table of the toolkit's quick sine and cosine,
 // src/toolkit3d/sine_steps.inc: sin(j / 1024) and cos(j / 1024) for j = 0..805, each as a
 // double-double, one line a step.
@@ -205,6 +206,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string out =
+      "// SPDX-License-Identifier: MIT\n"
       "// Made by tools/make_sine_steps; do not edit. sin(j / 1024) and cos(j / 1024) for\n"
       "// j = 0..805, each as a double-double {hi, lo}: hi the double nearest the true value, lo\n"
       "// the double nearest the rest. One step a line: {{sin}, {cos}}.\n";

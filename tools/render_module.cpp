@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // render_module: the reference render of a module, the sound the demo's sound card must make.
 //
 //   usage: render_module MODULE_FILE SECONDS OUTPUT_FILE

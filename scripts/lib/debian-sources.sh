@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Debian source packages without changing the system's apt configuration: a sources list of our
 # own (deb-src entries for this system's suite) and apt state and cache folders of our own, all
 # given to apt-get and apt-cache through their own options. Nothing under /etc/apt or /var/lib/apt

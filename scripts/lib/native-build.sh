@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The native build that scripts/run.sh and scripts/test.sh share: one folder, build/, with one
 # set of settings (those of the test build), so that running one after the other rebuilds
 # nothing. Sourced from the project folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "driver/demo_main.h"
 
 #include <cctype>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program: start-up checks, the module file, the sound dialogue, the keyboard hook, the
 // visual parts in order with the ESC test between them, shutdown.
 #pragma once

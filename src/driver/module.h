@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The S3M module the program carries and writes to "swaps3m" at every start.
 #pragma once
 

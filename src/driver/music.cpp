@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "driver/music.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The music layer: a sound and music kit with an S3M player, played here with libopenmpt through
 // the modelled PC's audio output. The card's port, IRQ and DMA are kept in the settings as the
 // dialogue gives them; a modern sound device needs none of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Mode-X library: mode set, pages, window scrolling, retrace waits and the drawing
 // primitives, all done by programming the VGA model.
 #include "modex/modex.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Mode-X graphics library: unchained 256-colour VGA with a virtual screen, pages, window
 // scrolling, retrace waits, pixels, spans, lines, blocks, palette entries, 8 x 8 text,
 // transparent bitmaps and latch copies. Everything goes through the VGA model (vga.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The VGA card model: registers behind their ports, the planes and latches, the DAC, the video
 // BIOS services the demo uses, and the scan-out that turns the card state into a picture.
 #include "modex/vga.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The VGA card of the modelled PC: four 64 KB planes with their latches, the sequencer, the
 // miscellaneous output, the CRT controller, the attribute controller's pel panning, the graphics
 // controller's read map and bit mask, the DAC, input status 1 and the video BIOS (int 10h).

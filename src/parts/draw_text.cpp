@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "parts/draw_text.h"
 
 #include <algorithm>

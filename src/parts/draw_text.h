@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text for the parts that sample a title pixel by pixel: a length-prefixed string drawn with the
 // Mode-X library's 8 x 8 characters.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "parts/frame_loop.h"
 
 #include "platform/pc.h"

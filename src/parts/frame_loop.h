@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame loop every visual part runs, and the one ESC test: a part's entry operation runs its
 // set-up and then hands its frame to RunFrames, which draws frames until the part's timeline has
 // ended or ESC is seen at the end of a frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the visual parts may learn about the music without knowing the music layer: the driver
 // sets the query below before it calls the parts, and clears it when no music plays.
 #pragma once

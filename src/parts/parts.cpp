@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "parts/parts.h"
 
 #include "parts/chessboard/chessboard.h"

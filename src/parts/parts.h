@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The eight visual parts in running order.
 #pragma once
 

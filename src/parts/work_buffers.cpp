@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "parts/work_buffers.h"
 
 #include "platform/pc.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The twelve scratch blocks that several visual parts share. The driver allocates them once at
 // start-up and releases them after the end part; never cleared, so a part finds what an earlier
 // one left.

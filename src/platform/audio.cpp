@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sound card the music layer opens: the host's sound device, which pulls the mix on its own
 // thread and hands back what it played, or, in a host without one, the machine's offline renderer,
 // which renders the mix in step with the machine time. Either way what is played goes to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Host captures (the window's hotkeys): files in a captures/ folder of the current directory,
 // made when needed, with numbered names that never overwrite one another; a screenshot as the
 // PNG dumper writes it, a sound or video recording through the machine's recorders from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The machine clocks a host runs on: the virtual clock (time moves only when the program waits,
 // and then jumps there) and the wall clock (a monotonic clock, started at a given machine time so
 // that a run can switch from one to the other). Both give the DOS time of day their way. Machine

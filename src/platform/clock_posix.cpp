@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clocks' operating-system side on Linux and other POSIX systems.
 #include <time.h>
 #if defined(__linux__)

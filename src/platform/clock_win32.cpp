@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clocks' operating-system side on Windows: the performance counter, a high-resolution
 // waitable timer for the sleeps (where the system has one; else the timer at the finest period
 // the system clock is set to), and the local time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The DOS console behind the host: where prompts go and answers come from. Natively that is
 // standard output and standard input; tests and the web page give a script of answer lines.
 // A read waits for a whole line but gives up when the machine's stop flag is raised.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The standard console's input on POSIX systems: descriptor 0 read with poll(), so that a wait
 // for a line wakes for the stop flag (a signal interrupts the wait; the flag is also looked at
 // every 50 ms).

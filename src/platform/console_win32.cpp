@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The standard console's input on Windows. Standard input may be a console (cmd.exe, PowerShell,
 // Windows Terminal), a pipe or a file; a reader thread of its own takes it as it comes (a console
 // through ReadConsoleW, as UTF-16 turned into UTF-8; anything else as bytes), so that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The DOS services the program uses: the multiplex interrupt, the console, files, the heap, and
 // the run-time's end (Halt, "Runtime error N at SSSS:OOOO.").
 

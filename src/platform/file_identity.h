@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which file an output writes, as the file system knows it (device and file number), so that two
 // names for one file (a hard link, a symbolic link, "./a" and "a") are seen to be one output.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File identities on POSIX: the device and the inode number.
 #include <sys/stat.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File identities on Windows: the volume's serial number and the file's index on it.
 #include <windows.h>
 // After windows.h:

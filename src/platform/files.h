@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files by name. The program keeps every file name as UTF-8 (as it came on the command line);
 // the operating system's side (files_posix.cpp, files_win32.cpp) opens them so that any name
 // works: on Windows through the wide-character API, where a name need not fit the code page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files by name on POSIX systems, where a name is bytes and UTF-8 passes through as it is.
 #include <unistd.h>
 

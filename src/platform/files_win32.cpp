@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files by name on Windows: UTF-8 names turned into UTF-16 for the wide-character API, and the
 // command line taken in UTF-16 from the system (the narrow one is in the code page, where a name
 // such as "Übung" or "演示" may not fit).

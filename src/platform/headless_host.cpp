@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless host: the virtual clock, the standard console, no display and no sound device
 // (the machine's offline renderer plays in step with the clock). A run is the same on every
 // machine and every time. An unattended run always ends: once the end part has shown for

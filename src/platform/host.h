@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a host supplies to the modelled PC (machine.cpp): a clock, a console, a display, key
 // input and optionally a sound device. What a run records is not the host's business: the
 // machine feeds its recorders (recorder.h) the same way whatever the host. Internal to

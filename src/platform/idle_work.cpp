@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/pc.h"
 
 namespace pc {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard controller, the interrupt controller's end-of-interrupt and the interrupt vectors:
 // a byte the controller delivers lands in port 60h and interrupt 9 runs, at once or, with
 // interrupts disabled, at the next STI.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The modelled PC itself: the host underneath, the machine clock and its retraces (at each one the
 // keys, the sound played and the picture), the start and the end of a run. The machine's other
 // pieces (keyboard controller, DOS services, sound card, recorders, trace, stop flag) each have a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the pieces of the modelled PC share with one another: the machine itself (host, options,
 // clock, retraces: machine.cpp), the keyboard controller (keyboard.cpp), the DOS services
 // (dos.cpp), the sound card (audio.cpp), the recorders and the display (recording.cpp), the trace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A build without libpng (the web page's) writes no picture files: --dump-frames says so.
 #include "platform/recorder.h"
 

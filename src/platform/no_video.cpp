@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The video recorder in a build without FFmpeg (Windows): --video is refused as an option, with
 // one line that says so, and the window's video hotkey reports the same.
 #include "platform/host.h"

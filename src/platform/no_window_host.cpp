@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A build without the window host (DEMO_WINDOW=OFF): asking for a window says so.
 #include "platform/host.h"
 

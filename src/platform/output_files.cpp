@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/output_files.h"
 
 namespace pc::detail {

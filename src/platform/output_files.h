@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The check that no two outputs of a run are one file, and that no output is a file the program
 // itself writes: names are compared by the files they lead to once they are open, so that a hard
 // link, a symbolic link or another spelling of a path is seen through.

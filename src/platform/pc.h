@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The modelled PC: everything the demo code may touch of the machine it was written for.
 //
 // The demo, the Mode-X library and the parts talk only to this interface: the clock (vertical

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture dumper: indexed PNG pictures of the scanned-out screen, written with libpng.
 #include <png.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The progress line: while a seek (--start-at) or a headless recording runs for longer than a
 // second, one line on standard error, rewritten a few times a second, says where the run is: the
 // part, the machine time out of the run's expected length, the speed against real time and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Recorders: what a run writes down (picture dumps, the WAV, later video, picture hashes,
 // progress). The machine owns them and feeds them, the same way in every host: the picture of a
 // retrace from its one scan-out, the mix as the sound card plays it. All calls come from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The recorders and the display: the one scan-out at a retrace goes to the recorders that want
 // the picture and to the host's display, the one mix to the recorders as 16-bit samples. The
 // machine owns the recorders and feeds them on the program's thread, the same way in every host.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files the program itself creates (the DOS create: a new file, or an old one of that name
 // truncated), made so that nothing that had the name is ever written through: the new file is
 // written beside its place and renamed into it when it is closed. A link planted under the name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files written beside their place and renamed into it, on POSIX.
 #include <fcntl.h>
 #include <sys/stat.h>

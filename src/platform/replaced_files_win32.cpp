@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files written beside their place and renamed into it, on Windows: UTF-16 names, and a rename
 // that replaces the old file (which the C library's rename refuses to do).
 #include <windows.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key table of a 102/105-key PC keyboard with the usual multimedia extras, by USB usage
 // (SDL scan code), in scan-code set 1.
 #include "platform/scancodes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SDL key events as the bytes a PC keyboard sends in scan-code set 1, and the queue that takes
 // them to the keyboard controller a retrace at a time (the window's and the page's keys).
 #pragma once

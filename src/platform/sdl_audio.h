@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sound device of both SDL hosts (the window, the page): float stereo at the mix rate, a
 // small buffer (so the song position a part reads is what is heard), no format changes allowed
 // (SDL converts to whatever the device really plays), started at once. SDL's audio callback pulls

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A start at a part or a retrace (--start-at). Until the mark the run goes on unseen, as fast as
 // it can: the seek puts a virtual clock of its own in the machine clock's place, shuts the
 // recorders and the display out, and diverts the sound into a tail it keeps (the mix rendered and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Standard input, output and error on POSIX: descriptors 0, 1 and 2.
 #include <fcntl.h>
 #include <unistd.h>

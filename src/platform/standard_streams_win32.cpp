@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Standard input, output and error on Windows. A program started without a console or with one
 // of them closed has no handle behind that descriptor of the C library; the next file opened
 // could take it and then receive the prompts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stop flag: a signal (SIGINT, SIGTERM, SIGHUP), a request from the program's side or a failed
 // output asks the run to end; the machine ends it at the next retrace or in the console's wait, and
 // every output is closed as on any other end. The signals are caught by the system's side

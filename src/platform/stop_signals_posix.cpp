@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stop signals on POSIX systems: SIGINT, SIGTERM and SIGHUP raise the stop flag; SIGPIPE is
 // ignored.
 #include <csignal>

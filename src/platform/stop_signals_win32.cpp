@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stop signals on Windows, through the console's control handler: Ctrl-C and Ctrl-Break end
 // the run as SIGINT does (exit 130); a closed console window, a log-off or a shut-down as SIGTERM
 // does (exit 143).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text between the program's UTF-8 and the UTF-16 of Windows' wide-character API, through which
 // file names and console input that are not ASCII arrive whole.
 #pragma once

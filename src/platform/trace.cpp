@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The trace: JSON Lines, one object per visual part from the driver, and the exit line StopHost
 // adds (with "ended_by" when a signal or a failed output ended the run). Each line is flushed as
 // it is written, so a run that is killed outright leaves what it had.

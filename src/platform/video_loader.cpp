@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The video writer's loader: the writer (video_writer.cpp, FFmpeg behind it) is the shared object
 // libdemo_video.so beside the executable, loaded only when a run records a video, so that
 // FFmpeg's many libraries are not loaded at every start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The video writer's pictures: a scanned-out picture (palette indices and the 6-bit DAC) turned
 // into the frame an encoder takes, as pure functions apart from the encoder. Every picture is
 // shown on the 400-line scan-out, each picture row on SCAN_LINES / height scan lines and likewise

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The video writer: libavformat muxes, libavcodec encodes (libx264 for the pictures, FLAC or AAC
 // for the sound). The program's thread only copies each picture and each block of sound into a
 // queue; the encoder thread turns pictures into the encoder's pixel format, keeps the sound in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // --video: picture and sound of a run in one file, one video frame per retrace, written through
 // FFmpeg's libraries on a thread of its own, so the program never waits for the encoder (unless
 // the encoder falls more than a short queue behind).

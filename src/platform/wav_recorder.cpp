@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The WAV writer: RIFF/WAVE, 16-bit stereo PCM, the header kept up to date as the file grows.
 #include <cerrno>
 #include <cstring>

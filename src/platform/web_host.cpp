@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's host, in the WebAssembly build: what the window host is natively, on the browser's
 // one thread. The picture goes to the page as RGBA pixels at its own size (the page scales it
 // into the largest 4:3 area by the shared picture layout), keys come from SDL's key events on

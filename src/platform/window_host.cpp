@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window host: an SDL window shows the VGA picture, the sound device plays the music, the
 // keyboard becomes scan codes and the machine time is the monotonic clock.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/window_layout.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a host draws the scanned-out picture in its output (a window, a full screen, a canvas), and
 // how it scales it there. The same numbers serve the window host and the web page, so that both
 // show the picture alike.

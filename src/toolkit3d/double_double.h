@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Double-double arithmetic for the toolkit's sine and cosine: a value hi + lo with
 // |lo| <= ulp(hi) / 2, about 106 bits. Every step is an IEEE operation on doubles rounded to
 // double (no fused multiply-add: the build forbids contraction), so every build gives the same

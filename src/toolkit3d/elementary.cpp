@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sine and cosine of an extended argument, correctly rounded to the extended format.
 //
 // For |x| < 2^20 the work is done in double-double arithmetic (pairs of doubles, about 106

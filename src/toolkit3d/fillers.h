@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The polygon filler and the five triangle fillers.
 //
 // FillPolygon fills a convex polygon on a 320 x 200 page given by its byte address, clipped to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit3d/letters.h"
 
 #include "toolkit3d/numbers.h"

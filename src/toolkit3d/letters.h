@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Solid block letters A..Y that turn in space: flat polygons on a 40 x 40 grid, turned about
 // three axes with the angle tables, projected with a perspective divide and filled with
 // FillPolygon on a 320 x 200 page.

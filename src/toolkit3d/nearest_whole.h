@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The nearest whole number of a double, for the quick paths in doubles (the toolkit's sine and
 // cosine, the parts' quick dot turns) that count on double arithmetic being rounded to double,
 // as SSE2 and WebAssembly do it; with the x87's excess precision the bias below would leave

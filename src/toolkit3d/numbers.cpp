@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit3d/numbers.h"
 
 #include <cstring>

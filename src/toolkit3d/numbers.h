@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number formats and conversions that every computing part follows, the angle unit with its sine
 // and cosine tables, and the pseudo-random generator.
 //

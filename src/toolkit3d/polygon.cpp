@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FillPolygon: edge pass in 16.16 fixed point into the caller's edge buffer, then a fill pass
 // with whole-byte writes (four pixels per byte through map mask 0Fh) between the edge bytes.
 #include <cstdint>

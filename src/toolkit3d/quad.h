@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The binary128 number the toolkit's own sine and cosine compute in, and its rounding to the
 // extended format (64-bit significand, round to nearest, ties to even). Natively binary128 is
 // GCC's __float128; in WebAssembly it is the compiler's long double. Internal to the toolkit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit3d/renderer.h"
 
 #include <initializer_list>

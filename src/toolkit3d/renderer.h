@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The flat-shaded box renderer: 8 corners and 6 four-sided faces, rotated by three angles,
 // projected in perspective (or placed directly), shaded by the z component of each face's normal
 // against the light, back faces rejected, each visible face filled as two triangles.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The step table of the toolkit's quick sine and cosine: sin(j / 1024) and cos(j / 1024) for
 // j = 0..805 as double-doubles, each half the double nearest the true value and the double
 // nearest the rest. The rows are made by tools/make_sine_steps (sine_steps.inc). Internal to

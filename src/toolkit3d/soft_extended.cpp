@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit3d/soft_extended.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The x87 extended format in software: a binary128 value that always holds a number of the
 // extended format (64-bit significand, the same 15-bit exponent), and arithmetic that rounds
 // every result once to 64 bits, to nearest with ties to even, as the FPU does in its extended

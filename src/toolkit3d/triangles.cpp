@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The triangle fillers. Family 1 walks both sides from the top vertex with 32-bit signed and
 // 16-bit unsigned quotients; family 2 walks the long edge from top to bottom against the two
 // short ones with 16-bit products. Each draws its rows through one span operation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The closing picture block: tools/draw_closing_picture still makes assets/closing_picture.bin
 // byte for byte, the build embeds the same bytes, the palette holds the fixed ramp values, and
 // the picture is laid out column by column with a black background, a sepia drawing and a small

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demo's music: the composer tool still makes assets/module.s3m byte for byte, the file is a
 // complete four-channel S3M module, and it plays as the demo needs it to (the song reaches order 2
 // after about 18 seconds, runs nearly three minutes or more before it loops, and does not clip).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The step table of the toolkit's quick sine and cosine is what tools/make_sine_steps makes,
 // byte for byte.
 #include <gtest/gtest.h>

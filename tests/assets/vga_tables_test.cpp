@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The VGA BIOS table assets are what tools/convert_vga_tables makes of tools/data, byte for byte,
 // and what the model hands out.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chessboard part in the whole program: its trace line right after the first part, its length
 // on the BIOS clock, and ESC held from its first retrace.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chessboard part on the headless machine: its length on the BIOS clock, the fades and the
 // other palette facts, the board and cube geometry, the inset window, the credit windows, ESC
 // and the heap blocks of the set-up.

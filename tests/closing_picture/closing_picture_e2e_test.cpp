@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole run from the dialogue to the exit, with ESC on its way: the end part always follows.
 #include <gtest/gtest.h>
 

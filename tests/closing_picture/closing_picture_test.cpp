@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The end part on the headless machine: the picture on the odd rows, the cubes on the even rows,
 // ESC, text mode at the end.
 #include "parts/closing_picture/closing_picture.h"

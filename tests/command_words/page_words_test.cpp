@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's words, read by the command line's table: what each sets, and the one line for each
 // kind of word refused.
 #include <gtest/gtest.h>

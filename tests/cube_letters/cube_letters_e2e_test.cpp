@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cube letters part in the whole program: its trace line in a silent run, and ESC held from
 // its first retrace.
 #include <gtest/gtest.h>

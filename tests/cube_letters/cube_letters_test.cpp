@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cube letters part on the headless machine: the end by the tick counter and by ESC, the
 // timeline of the nine letter cubes, their slides and colour modes, the texture strip with its
 // ripple and its wavy edge.

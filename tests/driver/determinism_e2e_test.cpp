@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Two headless runs with the same input are the same run: same trace, same music, byte for byte.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program end to end: the dialogue on standard input, the exit code, standard output and the
 // module file "swaps3m".
 #include <gtest/gtest.h>

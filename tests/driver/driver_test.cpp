@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The driver on the headless machine: the Windows test, the keyboard hook, the part sequence, the
 // work buffers and the music layer's set-up and error exits.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program-start reset: the whole demo run twice in one process gives the same trace and the
 // same pictures twice, with nothing reset by hand between the runs.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sound card plays the module exactly as the reference render has it: the player read in
 // blocks of 1024 frames from its beginning, whatever the host asks for at a time, recorded as
 // 16-bit samples.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole demo, headless and silent, with ESC held from retrace 20000: every part in running
 // order, exit 0, the same trace and the same pictures on every run, and within 64 MiB.
 #include <gtest/gtest.h>

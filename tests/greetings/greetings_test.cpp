@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The greetings on the headless machine: the greetings line, the set-up palette, the frame count
 // and timeline of one whole run, ESC, the dot windows and the star field, the additive pyramid.
 #include "parts/greetings/greetings.h"

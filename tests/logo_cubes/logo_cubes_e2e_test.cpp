@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The logo and cubes part in the whole program: its trace line silent, with music and with ESC.
 #include <gtest/gtest.h>
 

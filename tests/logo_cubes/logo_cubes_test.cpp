@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The logo and cubes part on the headless machine: frame count and timeline, the coloured lights,
 // the front/behind switching, the end conditions (silent, music, ESC) and the pictures that the
 // glyph and cube geometry fix.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing primitives, checked pixel by pixel on the planes.
 #include <algorithm>
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Mode set, pages, window, retrace waits and page copies, checked on the card's registers and
 // planes.
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers for the VGA and Mode-X tests: a fresh card per test, the headless machine for tests
 // that wait for retraces, and pixel access that reads the planes directly.
 #pragma once

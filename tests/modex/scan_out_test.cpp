@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scan-out: visible size from the CRTC timing, start address, pel panning, row offset,
 // line doubling and the DAC, in the unchained modes and in mode 13h.
 #include <memory>

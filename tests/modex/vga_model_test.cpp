@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The VGA card model on its own: registers behind their ports, planes, latches, DAC, BIOS.
 #include <array>
 #include <random>

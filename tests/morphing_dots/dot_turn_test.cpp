@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The quick turn in doubles against the extended arithmetic: wherever it says it is sure it gives
 // the exact whole numbers, it is not sure next to a midpoint, and the plotter built on it draws
 // and moves exactly what a plain extended-precision plotter does, over the whole part.

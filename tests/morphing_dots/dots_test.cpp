@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dot engine: the ranges each shape writes, the shapes' geometry, the title words in three
 // layers, the one-unit steps, and the plotter's turn, projection, clipping and depth colours.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The morphing dots in the whole program: its trace line in a silent run, ESC at its first
 // retrace, and the same pictures from two runs with the same input.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The morphing dots scene on the headless machine: frame count and timeline, the builds and
 // their windows, the angle settling of the last stage, ESC, the set-up (title mask, first cloud,
 // seed, palette), the letter scroller and determinism.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The morphing dots part on the headless machine: a fresh machine per test, the toolkit's blocks
 // and the work buffers taken once per process, pixels read straight from the planes.
 #pragma once

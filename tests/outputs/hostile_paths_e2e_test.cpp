@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Odd and hostile paths, input and signals, as they reach the program from a shell: the module
 // file never written through a link, outputs that are local files whatever their names look like,
 // two names for one file refused, one line instead of an abort, a bounded answer line, signals

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the program writes, as a user sees it from the shell: outputs opened before the first
 // prompt or refused with one line and exit code 1, a failed write that stops the run, clean ends
 // on SIGINT and SIGTERM (every output closed and valid), a WAV that stays readable when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // DrawText against the library's own 8 x 8 text: the same pixels as DrawString with the text's
 // length, the 136-character cut and the zero byte that ends the text early.
 #include "parts/draw_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame loop that every part runs: it leaves after the frame that ends the timeline, or
 // after a frame at whose end the keyboard data port shows the ESC press; a press released within
 // the frame, another key after it, leave no ESC behind and the loop goes on.

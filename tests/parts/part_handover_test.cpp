@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What one part leaves for a later one: the greetings, run after the morphing dots without
 // anything in between, draw on from the random generator where the dots' set-up left it, and
 // find in the work buffers the dots the morphing dots left behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The modelled PC on the headless host: the retrace clock, the BIOS tick counter, scripted keys,
 // offline audio in step with the clock, picture dumps and the trace.
 #include <gtest/gtest.h>

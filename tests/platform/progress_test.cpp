@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The progress line's text: the part, the machine time out of the expected end, the retrace, the
 // speed, the time left, and a bar that stays within its bounds when the seek has a retrace to
 // reach; and the expected end itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The recorders and the machine's part in them: the WAV header kept up to date while the file
 // grows, a failing recorder ending the run with exit code 1, and the keyboard interrupt that
 // waits while interrupts are disabled.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SHA-256 against the FIPS 180-4 example messages, fed whole and in uneven pieces (the
 // picture hashes feed the indices and then the DAC).
 #include "platform/sha256.h"

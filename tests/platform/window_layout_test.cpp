@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the hosts put the picture and how they scale it: the area, the whole prescale factors of
 // the sharp scaling, the integer height and the CRT look's scan-line pattern, over a table of
 // outputs from a phone's page to a 4K screen; and, by following the two passes row by row, that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The point tree part on the headless machine: frame count and ESC, the palettes, the floor and
 // its ramp, the tree's walk, 3D points, colours and clipping, and the rising letter column.
 #include "parts/point_tree/point_tree.h"

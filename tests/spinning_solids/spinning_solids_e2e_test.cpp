@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The spinning solids part in the whole program: its place in the trace, its length in BIOS
 // ticks, and ESC held from its first retrace.
 #include <gtest/gtest.h>

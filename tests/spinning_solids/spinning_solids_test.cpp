@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The spinning solids part on the headless machine: the tick-driven timeline of both scenes, the
 // end conditions, the palettes and colour waves, the two background ramps, the pages at the
 // scene change, and the solids' transform, depth order and clipping.

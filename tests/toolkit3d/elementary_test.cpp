@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit's own sine and cosine: correctly rounded results (reference values computed with
 // 300-bit arithmetic, including arguments where the C library's sinl/cosl are one unit off), the
 // symmetries, the special values, and the rounding of binary128 to the extended format.

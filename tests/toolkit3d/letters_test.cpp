@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The letter outlines and DrawVectorLetter: placement, turning, perspective, clipping.
 #include "toolkit3d/letters.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 6-byte real, the integer conversions, the angle tables and the random generator.
 #include "toolkit3d/numbers.h"
 

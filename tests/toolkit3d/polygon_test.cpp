@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FillPolygon against the rows it must fill, read back from the VGA planes.
 #include <gtest/gtest.h>
 

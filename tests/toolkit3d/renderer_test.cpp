@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The box renderer in the end part's configuration and in the first part's, and its variation
 // points: face selection, shading, triangle order, palette lighting, rotation in place, filler.
 #include "toolkit3d/renderer.h"

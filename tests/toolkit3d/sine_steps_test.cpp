@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The step table of the quick sine and cosine, every step against the full series: each entry
 // must be sin(j / 1024) or cos(j / 1024) as the double nearest the true value and the double
 // nearest the rest. The series are summed here in pairs of binary128 values (about 226 bits),

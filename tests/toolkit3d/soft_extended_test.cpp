@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The software extended format against the FPU: every operation rounds once to 64 bits, also
 // where the binary128 result lands exactly halfway between two extended numbers.
 #include "toolkit3d/soft_extended.h"

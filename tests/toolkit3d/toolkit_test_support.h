@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers for the toolkit tests: the headless machine with a Mode-X screen, pixels read straight
 // from the planes, and the run-time's error exit caught as an exit code.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The five triangle fillers: the rows each family computes, and what each variant draws through
 // its span operation, read back from the VGA planes.
 #include <gtest/gtest.h>

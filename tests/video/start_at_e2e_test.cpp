@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // --start-at in the whole program: what is dumped and recorded from the mark on is what a whole
 // run gives at the same retraces, nothing comes before it, and the trace still lists every part.
 #include <gtest/gtest.h>

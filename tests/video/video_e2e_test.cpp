@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // --video in the whole program: the file holds one frame per retrace of the run, the same pictures
 // as the PNG dumps of the same run and the same sound as its WAV.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The video writer's picture conversion on its own: the colours in BT.709 against the standard's
 // worked values, the scan-out's nearest-neighbour sampling and the chroma means, with no encoder.
 #include "platform/video_picture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading video files back in the tests: FFmpeg's command-line tools, ffprobe for the facts and
 // ffmpeg to decode.
 #pragma once

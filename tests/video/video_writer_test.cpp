@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The video writer on its own: pictures and sound go in, FFmpeg's command-line tools read the file
 // back (ffprobe for the facts, ffmpeg to decode), and what comes out is compared with what went in.
 #include "platform/video_writer.h"

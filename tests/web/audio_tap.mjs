@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's sound against the reference render of the module: in headless Chromium the page
 // plays with music ("with sound"); a tap on the audio processor that SDL feeds keeps every output
 // buffer as Web Audio got it (floats). The first 20 s from the first sound on must equal the

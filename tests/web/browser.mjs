@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A headless Chromium driven over --remote-debugging-pipe (the DevTools protocol, no npm
 // package), and a static HTTP server on 127.0.0.1 for the page.
 import { spawn } from "node:child_process";

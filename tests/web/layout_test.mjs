@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The module's layout export, as the page calls it: the same answers as the window's layout
 // (tests/platform/window_layout_test.cpp) for a few outputs, the CRT look's brightness for every
 // row of the area, and an error for an unknown scaling.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The native program headless, as the web tests hold the page against it: the dialogue answered
 // with `input`, ESC held from retrace `holdEscFrom`, started at `startAt` (a part or a retrace)
 // if given. Returns its trace lines and, for the retraces of `dumpAt`, its pictures as

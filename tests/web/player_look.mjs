@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page as a player in headless Chromium (not a test of CI; a look and its figures): at
 // 1280 x 800, at 390 x 844 as a phone (three device pixels to a CSS pixel, touch) and in full
 // screen on 1920 x 1080, the start screen and the demo held by the page's pause in a 200-line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads the PNG files the tests meet: 8 bits a sample, not interlaced, indexed (the native
 // dumps), RGB or RGBA (the browser's screenshots).
 import { readFileSync } from "node:fs";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page in real time in headless Chromium (not a test of CI; a look and the figures). It
 // answers the dialogue with a start button ("without sound", or "with sound" when asked), takes
 // a screenshot of the canvas in the middle of each part as the page reports the parts, counts

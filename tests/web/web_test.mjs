@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web build against the native one. The test mode of the page (and the same module in
 // node) runs silent with ESC held from retrace 20000; its trace must equal the native headless
 // trace line for line, and its picture hashes at 20 retraces spread over every part must equal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window host's hotkeys on SDL's dummy drivers: key events pushed into SDL's queue as the
 // keyboard would put them there; the captures they make, and the keys that never reach the
 // machine.

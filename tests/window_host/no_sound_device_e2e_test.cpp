@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window on a machine without a working sound device (SDL's dummy video driver, and a sound
 // driver that cannot open anything): music asked for is the music layer's error line, one line
 // of why and what to do, exit code 1; a silent or a muted run needs no device and plays to the

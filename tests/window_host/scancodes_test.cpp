@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Host key events as PC scan-code set 1 bytes.
 #include "platform/scancodes.h"
 

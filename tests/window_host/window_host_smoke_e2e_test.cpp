@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window host on SDL's dummy video and audio drivers: the demo on its own thread, the window
 // on the main thread, the sound device's thread feeding the recorders. Runs under
 // ThreadSanitizer in the test command.

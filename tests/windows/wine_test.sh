@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Windows build (demo.exe) under wine against the native Linux build, in a wine prefix made
 # fresh in a temporary folder:
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The spinning chessboard: 36 tiles in 6 rows of 6 in the board's x-y plane, turned by the tilt,
 // sway and spin angles of the angle tables, projected toward the eye at (0, 0, 220), zoomed and
 // filled one polygon a tile, darker the farther away the tile's last corner lies.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The second visual part: a blue 6 x 6 chessboard, tilted a little more than a quarter turn,
 // spins and sways in perspective while a shaded cube bounces on it. A framed inset window in the
 // middle of the screen shows a wandering piece of the picture, and two credit lines of 3D letters

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two credit lines: 3D letters that start edge-on and flip, one after another, to face the
 // viewer, brightening as they turn, then all flip away together before the line's window closes.
 // The first line turns its letters about the vertical axis, the second about the horizontal one;

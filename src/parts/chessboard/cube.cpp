@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bouncing cube: a point above the middle of the board that rises and falls with |cos(4q)|,
 // carried by the board's turns and projection, places the cube on the screen; the point's depth
 // sets the cube's size and its perspective distance. The cube itself tumbles by angles taken

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene of the second visual part: set-up, the palette with its fades, the frame loop with
 // its fixed order of steps, the inset window and the end on the BIOS clock or ESC.
 #include "modex/modex.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "parts/closing_picture/closing_picture.h"
 
 #include "modex/modex.h"

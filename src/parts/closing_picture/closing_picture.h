@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The end part: a still sepia picture on the odd rows of a 320 x 400 screen and two dark-blue
 // cubes turning on the even rows, until ESC; then text mode 3.
 #pragma once

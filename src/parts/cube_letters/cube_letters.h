@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fourth visual part: on a dark purple background, a strip 90 pixels wide along the right
 // edge shows a fixed plasma-like texture whose blue-green palette ripples every frame and whose
 // left edge is cut into a travelling wave. Every 20 BIOS ticks one more letter cube joins (a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The letter cubes: a flat box (1 x 1 x 0.5 half-sizes) drawn by the shared box renderer in this
 // part's configuration, with a filled vector letter over it at the same place, both turned by the
 // same three swinging angles. Each box face lights its own palette entry in the cube's colour

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene of the fourth visual part: set-up in its fixed order, the frame loop, and the
 // timeline by the BIOS tick counter that lets one more letter cube join every 20 ticks.
 #include "modex/modex.h"

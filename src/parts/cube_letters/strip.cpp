@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texture strip along the right edge: a fixed plasma-like bitmap made once at set-up, whose
 // palette entries 106..250 ripple every frame (so the strip moves without any pixel work beyond
 // one bitmap copy), and whose left edge is cut into a wave that travels with the scene time.

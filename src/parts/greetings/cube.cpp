@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tumbling cube whose faces are the windows of the dot clouds, drawn by the shared box
 // renderer in this part's configuration: the corners are turned and projected in 6-byte reals,
 // the diagonals, normal, length and shade are held as doubles, and each visible face f is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dots of the greetings: a random cloud, a torus of small rings, the title word made of dots
 // and a star field, all in the work buffers pointX, pointY, pointZ. DrawPointRange plots a dot
 // only where the pixel it lands on still has one of the two colours of its mode: the cube fills

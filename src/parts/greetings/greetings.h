@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The seventh visual part, the greetings: a line of wobbling filled vector letters scrolls from
 // right to left through the middle of the screen in front of a turning field of 200 star dots.
 // For the first half a flat-shaded cube tumbles about the screen; its faces are dark windows,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The see-through pyramid: a square pyramid without a base, four triangles, spinning and rising
 // from below the screen. Every pixel a face covers has the face's colour number added to it
 // (210, 1, 2 and 5), and the palette gives each single value and each sum of two its own bright

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene of the greetings: set-up, the palette, the frame loop with its fixed order of steps
 // (pyramid, stars, cube and clouds, the greetings line), the timeline of the cube's drift and
 // the phase change, and the end after 1750 frames or on ESC.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three orbiting cubes: blue (cube 0), red (cube 1) and green (cube 2), drawn by the shared
 // box renderer in this part's configuration: every cube turns its own corners in place, so the
 // rotations accumulate from frame to frame; the turned corners are scaled and placed without

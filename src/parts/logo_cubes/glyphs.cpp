@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The four swinging logo glyphs W, U, X and A: flat sets of filled triangles, turned in three
 // dimensions by angle indices into the sine and cosine tables, divided by a growth divisor,
 // projected with a fixed eye distance and drawn at their own screen positions.

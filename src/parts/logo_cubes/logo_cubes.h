@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The first visual part: four flat logo glyphs swing and turn in perspective above a striped
 // floor while three small shaded cubes (blue, red, green) circle round them, passing behind and in
 // front. The cubes are coloured lights: glyphs 1..3 take their colours from the cubes' positions,

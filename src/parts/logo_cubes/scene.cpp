@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene of the first visual part: set-up, the frame loop with its fixed order of steps, the
 // timeline, the cube orbits with their front/behind switching, the coloured lights and the end.
 #include "modex/modex.h"

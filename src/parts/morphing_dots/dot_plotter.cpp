@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dot plotter: every frame each dot steps toward its target, is turned by the scene's three
 // table angles, projected in perspective and written as one pixel whose colour follows its depth.
 //

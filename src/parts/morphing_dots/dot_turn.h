@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The turn of one dot by the scene's table angles (about y, then z, then x), done in two ways
 // that give the same whole numbers.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fifth visual part: a cloud of 2001 single-pixel dots turns in space and every few seconds
 // flows into a new shape (a random cloud, spirals, Lissajous figures, ring clouds, a sphere, a
 // grid and the three words of the part's title extruded in three layers), while a sentence of

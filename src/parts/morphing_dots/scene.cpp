@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene of the fifth visual part: set-up (the title sampled into the mask, the seed, the
 // first cloud, the palette), the frame loop with its fixed order of steps, the two clocks, the
 // nine stages with their shape builds and placements, the letter scroller and the end.

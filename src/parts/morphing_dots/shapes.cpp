@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The eleven dot shapes: new targets for a range of dots, from a formula of the dot index, from
 // rings of dots, or from the title mask extruded in three layers. The dots then flow to them one
 // unit per axis per frame (DrawDotRange).

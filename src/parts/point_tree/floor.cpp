@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor: a square of side 200 round the origin, turned by the spin, the sway and the tilt,
 // seen in perspective and filled as two gradient triangles whose blue follows the screen rows
 // through a palette ramp that steepens with the tilt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The third visual part: a square floor, shaded in blue from the top of the screen to the bottom,
 // tilts and sways in perspective; on it stands a tree of single grey pixels (four mirrored copies
 // of a branching walk) that grows point by point and spins about its own axis, lighter where it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene of the third visual part: set-up, the grey palette, the frame loop with its fixed
 // order of steps (floor, tree, letters), the motion curves and the end after 1150 frames or ESC.
 #include "modex/modex.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rising title: the characters of the scroll text stacked 30 pixels apart along the right
 // edge, moving up one pixel a frame, each letter turning about its vertical axis and shaded by
 // its turn. Blanks draw nothing but keep their slot.

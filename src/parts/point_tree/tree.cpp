@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The point tree: a 2D branching walk grown once at set-up, its first quarter turned into four 3D
 // copies at right angles round the vertical axis, and every frame a growing range of those
 // points turned with the floor, projected and plotted as single pixels, grey by depth.

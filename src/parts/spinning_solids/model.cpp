@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two solids as integer model triangles, and their loading into the working model.
 #include "parts/spinning_solids/spinning_solids.h"
 

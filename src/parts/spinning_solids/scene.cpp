@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene of the sixth visual part: set-up, the two scenes with their palettes, the fixed
 // ramp on the odd rows, the rippling ramp on the even rows, the colour waves, the slides on the
 // BIOS tick counter, the scene change and the end.

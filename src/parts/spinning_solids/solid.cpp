@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The solid of the current scene: per-axis scales and three angles from solidTime, the turn and
 // perspective of every vertex (nothing is shared between triangles), a depth key per triangle,
 // a quicksort on the keys and the filled triangles on the even rows, farthest first. There is

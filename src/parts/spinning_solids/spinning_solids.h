@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sixth visual part, in the 320 x 400 mode: a flat-coloured solid of triangles spins, pulses
 // and slides up into view, hovers and slides back out, over an interlaced background. The odd
 // rows carry a fixed left-to-right ramp (entries 150..210), the even rows a top-to-bottom ramp
