@@ -17,18 +17,9 @@ root="$(pwd)"
 serve=1
 [ "${1:-}" = "--build" ] && serve=0
 jobs="$(nproc)"
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
 
 packages=(emscripten chromium dpkg-dev nodejs cmake ninja-build)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/install-deps.sh "${packages[@]}"
 # emcc finds its JavaScript parser (acorn) among Debian's node modules.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 

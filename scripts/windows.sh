@@ -20,21 +20,12 @@ case "$mode" in
   *) echo "usage: scripts/windows.sh [--build|--libs]" >&2; exit 2 ;;
 esac
 jobs="${DEMO_WIN_JOBS:-$(nproc)}"
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
 triple=x86_64-w64-mingw32
 export CC="$triple-gcc-posix" CXX="$triple-g++-posix"
 
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 dpkg-dev cmake make
           pkg-config zip libcli11-dev xvfb xdotool imagemagick tmux)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/install-deps.sh "${packages[@]}"
 
 started=$SECONDS
 # step NAME LOG COMMAND...: runs a step with its output in LOG, prints its time, and on failure
