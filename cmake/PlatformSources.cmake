@@ -18,6 +18,7 @@ set(PLATFORM_SOURCES
   src/platform/hash_recorder.cpp
   src/platform/sha256.cpp
   src/platform/output_files.cpp
+  src/platform/replaced_files.cpp
   src/platform/window_layout.cpp
   src/platform/progress.cpp
   src/platform/headless_host.cpp)

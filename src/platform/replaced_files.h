@@ -20,4 +20,14 @@ int WriteReplacingFile(int fd, const void* bytes, std::size_t count);
 // file is removed and whatever had the name stays.
 int CloseReplacingFile(int fd);
 
+// What each system gives them (replaced_files_posix.cpp, replaced_files_win32.cpp); errors as
+// errno values. Whether an entry of that name may be replaced: 0, or EISDIR for a folder, EACCES
+// for a read-only file; a link is looked at itself, not followed.
+int RefuseReplacedEntry(const std::string& name);
+// Creates `path` as a new file (never an existing one) open for writing.
+int CreateNewFile(const std::string& path, int& fd);
+// One write of at most `count` bytes: how many were written, or -1 with errno set.
+long WriteSome(int fd, const void* bytes, std::size_t count);
+int CloseDescriptor(int fd);
+
 }  // namespace pc::detail
