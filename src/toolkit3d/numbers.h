@@ -179,6 +179,8 @@ inline int32_t Trunc(Extended x) {
   if (!detail::InInt32(whole)) detail::TruncFault();
   return static_cast<int32_t>(whole);
 #else
+  int32_t quick = 0;
+  if (soft_fast::ToInt32(x.bits(), false, quick)) return quick;
   Extended whole = detail::NearestWhole(x);
   if (x >= 0 && whole > x) whole -= 1;
   if (x < 0 && whole < x) whole += 1;
@@ -193,6 +195,8 @@ inline int32_t Round(Extended x) {
   if (!detail::InInt32(whole)) detail::RoundFault();
   return static_cast<int32_t>(whole);
 #else
+  int32_t quick = 0;
+  if (soft_fast::ToInt32(x.bits(), true, quick)) return quick;
   const Extended whole = detail::NearestWhole(x);
   if (!detail::FitsInt32(whole)) detail::RoundFault();
   return static_cast<int32_t>(static_cast<double>(whole));  // exact

@@ -59,8 +59,8 @@ Quad KeepLeadingBits(Quad v, int keep) {
 
 }  // namespace
 
-SoftExtended operator+(SoftExtended a, SoftExtended b) {
-  const Quad x = a.q_, y = b.q_;
+SoftExtended soft_general::Add(SoftExtended a, SoftExtended b) {
+  const Quad x = a.quad(), y = b.quad();
   const Quad r = x + y;
   if (!IsHalfway(r)) return SoftExtended::FromExact(Round64(r));
   // The sum's rounding error, exactly (two-sum).
@@ -69,10 +69,8 @@ SoftExtended operator+(SoftExtended a, SoftExtended b) {
   return SoftExtended::FromExact(Resolve(r, error));
 }
 
-SoftExtended operator-(SoftExtended a, SoftExtended b) { return a + (-b); }
-
-SoftExtended operator*(SoftExtended a, SoftExtended b) {
-  const Quad x = a.q_, y = b.q_;
+SoftExtended soft_general::Multiply(SoftExtended a, SoftExtended b) {
+  const Quad x = a.quad(), y = b.quad();
   const Quad r = x * y;
   if (!IsHalfway(r)) return SoftExtended::FromExact(Round64(r));
   // x and y in halves of 32 significant bits: every partial product and every partial sum
@@ -83,8 +81,8 @@ SoftExtended operator*(SoftExtended a, SoftExtended b) {
   return SoftExtended::FromExact(Resolve(r, error));
 }
 
-SoftExtended operator/(SoftExtended a, SoftExtended b) {
-  const Quad x = a.q_, y = b.q_;
+SoftExtended soft_general::Divide(SoftExtended a, SoftExtended b) {
+  const Quad x = a.quad(), y = b.quad();
   const Quad r = x / y;
   if (!IsHalfway(r)) return SoftExtended::FromExact(Round64(r));
   // r has 65 significant bits; x - r * y exactly, from halves of r and y.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <random>
 
@@ -69,6 +70,111 @@ TEST(SoftExtendedTest, HalfwayBinary128ResultsRoundAsTheExactResult) {
     ASSERT_EQ(Native(Soft(-x) * Soft(y)), -x * y) << a << " * " << b;
   }
   EXPECT_EQ(found, 200);
+}
+
+// Operands of every kind the direct paths of the operations meet or refuse: exponents far
+// apart (alignment shifts past 64 and 128 bits), significands of all ones (a rounding that
+// carries out), integers and doubles as the parts mix them, and zeros, infinities, NaNs and
+// values at the ends of the range, which take the binary128 way.
+long double EdgeOperand(std::mt19937_64& generator) {
+  switch (generator() % 8) {
+    case 0: {
+      const uint64_t significand = generator() | (uint64_t{1} << 63);
+      return ldexpl(static_cast<long double>(significand),
+                    static_cast<int>(generator() % 401) - 263);
+    }
+    case 1:
+      return ldexpl(static_cast<long double>(~uint64_t{0} - generator() % 4),
+                    static_cast<int>(generator() % 21) - 73);
+    case 2:
+      return static_cast<int16_t>(generator());
+    case 3:
+      return std::bit_cast<double>(generator() & 0x3FFFFFFFFFFFFFFFu) * 0.0625;
+    case 4:
+      return static_cast<long double>(static_cast<int16_t>(generator())) + 0.5L;
+    case 5: {
+      const long double specials[] = {
+          0.0L, -0.0L, HUGE_VALL, -HUGE_VALL, NAN, ldexpl(1.0L, 16000), ldexpl(1.0L, -16000), 1.0L};
+      return specials[generator() % 8];
+    }
+    default:
+      return RandomExtended(generator);
+  }
+}
+
+bool SameBits(long double a, long double b) {
+  return std::isnan(a) ? std::isnan(b) : (a == b && std::signbit(a) == std::signbit(b));
+}
+
+TEST(SoftExtendedTest, EdgeOperandsMatchTheFpu) {
+  std::mt19937_64 generator(6);
+  for (int i = 0; i < 400000; ++i) {
+    const long double a = EdgeOperand(generator);
+    const long double b = (i % 5 == 0)
+                              ? -a * (1.0L + ldexpl(1.0L, -static_cast<int>(generator() % 70)))
+                              : EdgeOperand(generator);
+    const SoftExtended x = Soft(a), y = Soft(b);
+    ASSERT_TRUE(SameBits(Native(x + y), a + b)) << a << " + " << b;
+    ASSERT_TRUE(SameBits(Native(x - y), a - b)) << a << " - " << b;
+    ASSERT_TRUE(SameBits(Native(x * y), a * b)) << a << " * " << b;
+    if (b != 0) {
+      ASSERT_TRUE(SameBits(Native(x / y), a / b)) << a << " / " << b;
+    }
+    ASSERT_EQ(x < y, a < b) << a << " < " << b;
+    ASSERT_EQ(x <= y, a <= b) << a << " <= " << b;
+    ASSERT_EQ(x == y, a == b) << a << " == " << b;
+    ASSERT_EQ(x != y, a != b) << a << " != " << b;
+    ASSERT_EQ(toolkit::IsFinite(x), std::isfinite(a)) << a;
+    ASSERT_EQ(toolkit::IsNaN(x), std::isnan(a)) << a;
+    ASSERT_TRUE(SameBits(static_cast<double>(x), static_cast<double>(a))) << a;
+    const double d = std::bit_cast<double>(generator());
+    ASSERT_TRUE(SameBits(Native(SoftExtended(d)), static_cast<long double>(d))) << d;
+  }
+}
+
+// The direct conversion to a 32-bit integer that Trunc and Round take: toward zero, and to
+// nearest with ties to even, as the FPU stores them; it leaves to them the values outside the
+// 32-bit range (their run-time error) and the special ones.
+TEST(SoftExtendedTest, WholeNumbersAreTheFpusOnes) {
+  std::mt19937_64 generator(7);
+  const long double limit = ldexpl(1.0L, 31);
+  for (int i = 0; i < 300000; ++i) {
+    long double a = EdgeOperand(generator);
+    if (i % 3 == 0) a = ldexpl(a, -static_cast<int>(generator() % 64));
+    if (i % 7 == 0)
+      a = (generator() & 1 ? -limit : limit) + static_cast<int>(generator() % 5) - 2.5L;
+    for (const bool nearest : {false, true}) {
+      const long double whole = nearest ? nearbyintl(a) : truncl(a);
+      const bool fits = whole >= -limit && whole < limit;
+      int32_t quick = 0;
+      const bool taken = toolkit::soft_fast::ToInt32(Soft(a).bits(), nearest, quick);
+      if (fits && fabsl(a) < limit && (a == 0 || fabsl(a) > ldexpl(1.0L, -1000))) {
+        ASSERT_TRUE(taken) << a;
+      }
+      if (taken) {
+        ASSERT_EQ(quick, static_cast<int32_t>(whole)) << a << (nearest ? " rounded" : " truncated");
+      }
+    }
+  }
+}
+
+// The long division of the direct quotient against the compiler's 128-bit one, with divisors
+// whose low digit is large against a small high digit, where a digit's first estimate is too
+// high by two.
+TEST(SoftExtendedTest, WideDivisionIsExact) {
+  std::mt19937_64 generator(8);
+  for (int i = 0; i < 1000000; ++i) {
+    uint64_t v = generator() | (uint64_t{1} << 63);
+    if (i % 2 == 0)
+      v = (uint64_t{1} << 63) | (generator() % 16) << 32 | (0xFFFFFFFFu - generator() % 16);
+    const uint64_t hi = (i % 3 == 0) ? v - 1 - generator() % 4 : generator() % v;
+    const uint64_t lo = (i % 5 == 0) ? ~uint64_t{0} - generator() % 4 : generator();
+    const unsigned __int128 n = static_cast<unsigned __int128>(hi) << 64 | lo;
+    uint64_t remainder = 0;
+    const uint64_t q = toolkit::soft_fast::DivideWide(hi, lo, v, remainder);
+    ASSERT_EQ(q, static_cast<uint64_t>(n / v)) << hi << ":" << lo << " / " << v;
+    ASSERT_EQ(remainder, static_cast<uint64_t>(n % v)) << hi << ":" << lo << " / " << v;
+  }
 }
 
 TEST(SoftExtendedTest, ConversionsAreTheFpusOnes) {
