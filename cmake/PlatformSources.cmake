@@ -20,6 +20,7 @@ set(PLATFORM_SOURCES
   src/platform/output_files.cpp
   src/platform/replaced_files.cpp
   src/platform/window_layout.cpp
+  src/platform/scaled_rows.cpp
   src/platform/progress.cpp
   src/platform/headless_host.cpp)
 # What the two SDL hosts share (the window, the page): the keyboard's scan codes and key queue,
@@ -38,3 +39,5 @@ set(PLATFORM_POSIX_SOURCES
   src/platform/replaced_files_posix.cpp
   src/platform/stop_signals_posix.cpp
   src/platform/video_loader.cpp)
+# The scaled rows are made for every changed picture a window shows: their loops vectorised.
+set_source_files_properties(src/platform/scaled_rows.cpp PROPERTIES COMPILE_OPTIONS -O3)

@@ -36,6 +36,7 @@ add_library(platform STATIC ${PLATFORM_SOURCES}
   src/platform/no_video.cpp
   src/platform/png_recorder.cpp
   src/platform/window_host.cpp
+  src/platform/sdl_picture.cpp
   src/platform/captures.cpp
   ${PLATFORM_SDL_SOURCES})
 target_include_directories(platform PUBLIC ${CMAKE_SOURCE_DIR}/src)

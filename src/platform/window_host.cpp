@@ -31,6 +31,7 @@
 #include "platform/host.h"
 #include "platform/scancodes.h"
 #include "platform/sdl_audio.h"
+#include "platform/sdl_picture.h"
 #include "platform/window_layout.h"
 
 namespace pc::detail {
@@ -177,12 +178,7 @@ class WindowHost final : public Host {
           std::string("no renderer for the window (") + SDL_GetError() + "); " + WITHOUT_A_WINDOW;
       return false;
     }
-    renderTargets_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_, &info);
-    // 0 means no limit.
-    maxTextureWidth_ = info.max_texture_width > 0 ? info.max_texture_width : MAX_PRESCALED_SIDE;
-    maxTextureHeight_ = info.max_texture_height > 0 ? info.max_texture_height : MAX_PRESCALED_SIDE;
+    picture_ = std::make_unique<SdlPicture>(renderer_);
     const Uint32 events = SDL_RegisterEvents(3);
     if (events == static_cast<Uint32>(-1)) {
       error = std::string("no SDL user events (") + SDL_GetError() + "); " + WITHOUT_A_WINDOW;
@@ -460,16 +456,10 @@ class WindowHost final : public Host {
     Present();
   }
 
-  // The indexed picture through its palette into the source texture, at its own size (recreated
-  // when the size changes); the colours are kept for the software prescale.
+  // The indexed picture through its palette, handed to the drawing at its own size.
   bool UploadPicture(const Picture& picture) {
     if (picture.width <= 0 || picture.height <= 0 || picture.width > MAX_PICTURE_WIDTH ||
         picture.height > MAX_PICTURE_HEIGHT) {
-      return false;
-    }
-    if (!source_.Fits(picture.width, picture.height) &&
-        !source_.Make(renderer_, picture.width, picture.height, SDL_TEXTUREACCESS_STREAMING,
-                      SDL_ScaleModeNearest)) {
       return false;
     }
     uint32_t colours[256];
@@ -481,8 +471,7 @@ class WindowHost final : public Host {
     const std::size_t size = static_cast<std::size_t>(picture.width) * picture.height;
     argb_.resize(size);
     for (std::size_t i = 0; i < size; ++i) argb_[i] = colours[picture.pixels[i]];
-    return SDL_UpdateTexture(source_.texture, nullptr, argb_.data(),
-                             picture.width * static_cast<int>(sizeof(uint32_t))) == 0;
+    return picture_->SetPicture(argb_.data(), picture.width, picture.height);
   }
 
   void Present() {
@@ -490,9 +479,9 @@ class WindowHost final : public Host {
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    if (source_.texture) {
-      const PictureLayout layout = LayoutPicture(width, height, source_.width, source_.height,
-                                                 options_.scaling, options_.crt);
+    if (picture_->width() > 0) {
+      const PictureLayout layout = LayoutPicture(
+          width, height, picture_->width(), picture_->height(), options_.scaling, options_.crt);
       if (layout.crtTooLow && !crtTooLowSaid_) {
         crtTooLowSaid_ = true;
         std::fprintf(stderr,
@@ -502,83 +491,14 @@ class WindowHost final : public Host {
                      (CRT_SCAN_LINES * CRT_MIN_TENTHS_PER_LINE + 9) / 10,
                      ScalingName(options_.scaling));
       }
-      const SDL_Rect target{layout.area.x, layout.area.y, layout.area.width, layout.area.height};
-      if (SDL_Texture* picture = ScaledPicture(layout)) {
-        SDL_RenderCopy(renderer_, picture, nullptr, &target);
-      }
-      // --crt: the scan lines multiplied into the area, one brightness per row.
-      if (!layout.crtRows.empty() && MakeScanLines(layout.crtRows)) {
-        SDL_RenderCopy(renderer_, scanLines_.texture, nullptr, &target);
-      }
+      picture_->Draw(layout);
     }
     SDL_RenderPresent(renderer_);
   }
 
-  // What goes onto the area: the source texture itself (nearest-neighbour), or for the linear
-  // pass the intermediate picture, the source enlarged by the whole prescale factors with
-  // nearest-neighbour sampling. The renderer draws the intermediate into a texture where it can;
-  // otherwise it is made here.
-  SDL_Texture* ScaledPicture(const PictureLayout& layout) {
-    if (!layout.linear) return source_.texture;
-    const int width = source_.width * layout.prescaleX;
-    const int height = source_.height * layout.prescaleY;
-    if (width > maxTextureWidth_ || height > maxTextureHeight_) return source_.texture;
-    const SDL_TextureAccess access =
-        renderTargets_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING;
-    if (!intermediate_.Fits(width, height) &&
-        !intermediate_.Make(renderer_, width, height, access, SDL_ScaleModeLinear)) {
-      return source_.texture;
-    }
-    if (!renderTargets_) {
-      PrescaleInSoftware(layout.prescaleX, layout.prescaleY);
-      return intermediate_.texture;
-    }
-    SDL_SetRenderTarget(renderer_, intermediate_.texture);
-    SDL_RenderCopy(renderer_, source_.texture, nullptr, nullptr);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    return intermediate_.texture;
-  }
-
-  // The scan lines as a texture one pixel wide and as high as the area (kept while they stay),
-  // drawn stretched across it and multiplied into the picture.
-  bool MakeScanLines(const std::vector<uint8_t>& rows) {
-    if (scanLines_.texture && rows == scanLineRows_) return true;
-    scanLineRows_ = rows;
-    const int height = static_cast<int>(rows.size());
-    if (height > maxTextureHeight_ ||
-        !scanLines_.Make(renderer_, 1, height, SDL_TEXTUREACCESS_STATIC, SDL_ScaleModeNearest)) {
-      scanLines_.Destroy();
-      return false;
-    }
-    std::vector<uint32_t> pixels(rows.size());
-    for (std::size_t y = 0; y < rows.size(); ++y) pixels[y] = 0xFF000000u | rows[y] * 0x010101u;
-    SDL_SetTextureBlendMode(scanLines_.texture, SDL_BLENDMODE_MOD);
-    return SDL_UpdateTexture(scanLines_.texture, nullptr, pixels.data(),
-                             static_cast<int>(sizeof(uint32_t))) == 0;
-  }
-
-  // The intermediate picture without render targets: every source row widened once, then
-  // written prescaleY times.
-  void PrescaleInSoftware(int prescaleX, int prescaleY) {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(intermediate_.texture, nullptr, &pixels, &pitch) != 0) return;
-    const std::size_t rowBytes = static_cast<std::size_t>(intermediate_.width) * sizeof(uint32_t);
-    for (int y = 0; y < source_.height; ++y) {
-      auto* first = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) +
-                                                static_cast<std::ptrdiff_t>(y) * prescaleY * pitch);
-      const uint32_t* source = argb_.data() + static_cast<std::ptrdiff_t>(y) * source_.width;
-      for (int x = 0; x < intermediate_.width; ++x) first[x] = source[x / prescaleX];
-      for (int copy = 1; copy < prescaleY; ++copy) {
-        std::memcpy(reinterpret_cast<uint8_t*>(first) + copy * pitch, first, rowBytes);
-      }
-    }
-    SDL_UnlockTexture(intermediate_.texture);
-  }
-
   void Shutdown() {
     audio_.Close();
-    for (SizedTexture* texture : {&source_, &intermediate_, &scanLines_}) texture->Destroy();
+    picture_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
@@ -596,35 +516,8 @@ class WindowHost final : public Host {
   // Main thread only.
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  // A texture and its size.
-  struct SizedTexture {
-    SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;
-
-    bool Fits(int w, int h) const { return texture && width == w && height == h; }
-    bool Make(SDL_Renderer* renderer, int w, int h, SDL_TextureAccess access,
-              SDL_ScaleMode scaleMode) {
-      Destroy();
-      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, w, h);
-      if (!texture) return false;
-      SDL_SetTextureScaleMode(texture, scaleMode);
-      width = w;
-      height = h;
-      return true;
-    }
-    void Destroy() {
-      if (texture) SDL_DestroyTexture(texture);
-      texture = nullptr;
-      width = height = 0;
-    }
-  };
-  SizedTexture source_;                // the picture as scanned out
-  SizedTexture intermediate_;          // prescaled, for the linear pass
-  SizedTexture scanLines_;             // --crt, multiplied into the intermediate picture
-  std::vector<uint32_t> argb_;         // the picture through its palette
-  std::vector<uint8_t> scanLineRows_;  // the brightness of each row of the area (--crt)
-  bool renderTargets_ = false;         // the renderer can draw into a texture
-  int maxTextureWidth_ = 0, maxTextureHeight_ = 0;
+  std::unique_ptr<SdlPicture> picture_;  // the picture's textures and how they are drawn
+  std::vector<uint32_t> argb_;           // the picture through its palette
   bool crtTooLowSaid_ = false;
   bool visible_ = false;
   SDL_Scancode swallowedKey_ = SDL_SCANCODE_UNKNOWN;

@@ -106,6 +106,45 @@ PictureLayout LayoutPicture(int outputWidth, int outputHeight, int sourceWidth, 
   return layout;
 }
 
+std::vector<AxisSample> SampleAxis(int areaLength, int sourceLength, int prescale, bool linear) {
+  std::vector<AxisSample> samples;
+  if (areaLength <= 0 || sourceLength <= 0) return samples;
+  samples.resize(static_cast<std::size_t>(areaLength));
+  const int64_t area = areaLength, length = sourceLength;
+  if (!linear) {
+    // Each output pixel's centre, (o + 1/2) / area of the way along, falls in one source pixel.
+    for (int64_t o = 0; o < area; ++o) {
+      samples[static_cast<std::size_t>(o)] = {
+          static_cast<uint16_t>((2 * o + 1) * length / (2 * area)), 0};
+    }
+    return samples;
+  }
+  // The linear pass reads the prescaled picture (length * prescale pixels) at
+  // t = (o + 1/2) * length * prescale / area - 1/2 pixels: between pixel floor(t) and the next,
+  // with the fraction of t as the next one's share. Both are copies of one source pixel except
+  // where t crosses from one source pixel's copies to the next one's.
+  const int64_t k = std::max(1, prescale), wide = length * k, twice = 2 * area;
+  for (int64_t o = 0; o < area; ++o) {
+    const int64_t numerator = (2 * o + 1) * wide - area;  // t = numerator / (2 area)
+    AxisSample& sample = samples[static_cast<std::size_t>(o)];
+    if (numerator < 0) {  // before the first pixel's centre: clamped to it
+      sample = {0, 0};
+      continue;
+    }
+    const int64_t pixel = numerator / twice, rest = numerator % twice;
+    const int64_t share = (rest * 512 + twice) / (2 * twice);  // rest / (2 area) of 256, rounded
+    const int64_t source = pixel / k;
+    if (pixel + 1 >= wide || (pixel + 1) / k == source || share == 0) {
+      sample = {static_cast<uint16_t>(source), 0};
+    } else if (share >= 256) {
+      sample = {static_cast<uint16_t>(source + 1), 0};
+    } else {
+      sample = {static_cast<uint16_t>(source), static_cast<uint16_t>(share)};
+    }
+  }
+  return samples;
+}
+
 std::string PictureLayoutJson(const PictureLayout& layout) {
   auto number = [](const char* name, int value) {
     return std::string("\"") + name + "\":" + std::to_string(value);

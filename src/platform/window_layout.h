@@ -64,6 +64,16 @@ struct PictureLayout {
 PictureLayout LayoutPicture(int outputWidth, int outputHeight, int sourceWidth, int sourceHeight,
                             Scaling scaling, bool crt);
 
+// How one axis of the area samples the picture: for each output pixel along it, the source pixel
+// it shows and the share (of 256) of the next source pixel mixed into it. With the linear pass it
+// is what the whole-factor nearest-neighbour prescale followed by one linear pass gives, worked out
+// directly (the edges clamped); without it, nearest-neighbour sampling (every share 0).
+struct AxisSample {
+  uint16_t source;
+  uint16_t nextShare;  // 0..255; 0 for a pixel that shows its source pixel alone
+};
+std::vector<AxisSample> SampleAxis(int areaLength, int sourceLength, int prescale, bool linear);
+
 // The layout as one JSON object (for the web page): {"x":240,"y":0,"width":1440,"height":1080,
 // "prescaleX":5,"prescaleY":6,"linear":true,"integerScale":5,"crtRows":[],"crtTooLow":false}.
 std::string PictureLayoutJson(const PictureLayout& layout);

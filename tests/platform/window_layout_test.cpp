@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -200,22 +202,32 @@ struct AxisResult {
   int mostBlendsAtOneEdge = 0;
 };
 
+// Output pixel i of `output` after the two passes: the two source pixels it reads and the second
+// one's weight (a == b, or weight 0, for a pixel that shows one source pixel).
+struct TwoPassSample {
+  int a, b;
+  double weight;
+};
+
+TwoPassSample FollowPixel(int i, int source, int prescale, int output, bool linear) {
+  const int texels = source * prescale;
+  const double centre = (i + 0.5) * texels / output;
+  if (!linear) {
+    const int a = static_cast<int>(centre) / prescale;
+    return {a, a, 0};
+  }
+  const double t = centre - 0.5;
+  const int j = static_cast<int>(std::floor(t));
+  return {std::clamp(j, 0, texels - 1) / prescale, std::clamp(j + 1, 0, texels - 1) / prescale,
+          t - j};
+}
+
 AxisResult FollowAxis(int source, int prescale, int output, bool linear) {
   AxisResult result;
   result.cover.assign(static_cast<std::size_t>(source), 0.0);
-  const int texels = source * prescale;
   std::vector<int> blendsAtEdge(static_cast<std::size_t>(source), 0);
   for (int i = 0; i < output; ++i) {
-    const double centre = (i + 0.5) * texels / output;
-    if (!linear) {
-      result.cover[static_cast<std::size_t>(static_cast<int>(centre) / prescale)] += 1;
-      continue;
-    }
-    const double t = centre - 0.5;
-    const int j = static_cast<int>(std::floor(t));
-    const double fraction = t - j;
-    const int a = std::clamp(j, 0, texels - 1) / prescale;
-    const int b = std::clamp(j + 1, 0, texels - 1) / prescale;
+    const auto [a, b, fraction] = FollowPixel(i, source, prescale, output, linear);
     result.cover[static_cast<std::size_t>(a)] += 1 - fraction;
     result.cover[static_cast<std::size_t>(b)] += fraction;
     if (a != b && fraction > 1e-9) {
@@ -225,6 +237,46 @@ AxisResult FollowAxis(int source, int prescale, int output, bool linear) {
     }
   }
   return result;
+}
+
+// The samples the hosts draw with are the two passes above, worked out in whole numbers: the same
+// source pixel, and the second one's share of 256 rounded (a share that rounds to 0 or 256 is the
+// one pixel alone).
+TEST(LayoutTest, AxisSamplesAreTheTwoPassesWorkedOut) {
+  for (const auto& [w, h] :
+       {std::array{960, 720}, std::array{1920, 1080}, std::array{1280, 1024}, std::array{1366, 768},
+        std::array{3840, 2160}, std::array{390, 844}, std::array{200, 100}}) {
+    for (int sourceHeight : {200, 400}) {
+      for (const Scaling scaling : {Scaling::kSharp, Scaling::kNearest}) {
+        const PictureLayout layout = LayoutPicture(w, h, 320, sourceHeight, scaling, false);
+        for (const auto& [axis, source, prescale, output] :
+             {std::tuple{"columns", 320, layout.prescaleX, layout.area.width},
+              std::tuple{"rows", sourceHeight, layout.prescaleY, layout.area.height}}) {
+          SCOPED_TRACE(testing::Message() << w << "x" << h << ", " << sourceHeight << " lines, "
+                                          << pc::ScalingName(scaling) << ", " << axis);
+          const std::vector<pc::AxisSample> samples =
+              pc::SampleAxis(output, source, prescale, layout.linear);
+          ASSERT_EQ(samples.size(), static_cast<std::size_t>(output));
+          for (int i = 0; i < output; ++i) {
+            const auto [a, b, fraction] = FollowPixel(i, source, prescale, output, layout.linear);
+            const pc::AxisSample got = samples[static_cast<std::size_t>(i)];
+            const double share = a == b ? 0 : fraction * 256;
+            if (got.nextShare != 0) {
+              EXPECT_EQ(got.source, a) << "pixel " << i;
+              EXPECT_LE(std::abs(got.nextShare - share), 0.5 + 1e-6) << "pixel " << i;
+            } else if (got.source == a) {
+              EXPECT_LE(share, 0.5 + 1e-6) << "pixel " << i;
+            } else {
+              EXPECT_EQ(got.source, b) << "pixel " << i;
+              EXPECT_GE(share, 255.5 - 1e-6) << "pixel " << i;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(pc::SampleAxis(0, 320, 3, true).empty());
+  EXPECT_TRUE(pc::SampleAxis(960, 0, 3, true).empty());
 }
 
 TEST(LayoutTest, SharpGivesEverySourceRowAndColumnTheSameShare) {

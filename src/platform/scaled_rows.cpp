@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#include "platform/scaled_rows.h"
+
+#include <cstddef>
+
+namespace pc {
+
+namespace {
+
+// Two rows mixed byte by byte, as MixArgb mixes each channel (a loop the compiler vectorises).
+void MixRows(const uint32_t* a, const uint32_t* b, uint32_t* out, std::size_t pixels,
+             uint32_t share) {
+  const auto* __restrict x = reinterpret_cast<const uint8_t*>(a);
+  const auto* __restrict y = reinterpret_cast<const uint8_t*>(b);
+  auto* __restrict z = reinterpret_cast<uint8_t*>(out);
+  const auto s = static_cast<uint16_t>(share), r = static_cast<uint16_t>(256 - share);
+  for (std::size_t i = 0; i < pixels * sizeof(uint32_t); ++i) {
+    z[i] = static_cast<uint8_t>((x[i] * r + y[i] * s + 128) >> 8);
+  }
+}
+
+}  // namespace
+
+void PlanScaledRows(const std::vector<AxisSample>& rows, int sourceHeight, ScaledRows& out) {
+  out.runs.clear();
+  int kept = sourceHeight;
+  for (std::size_t y = 0; y < rows.size(); ++y) {
+    const AxisSample& sample = rows[y];
+    const int row = sample.nextShare == 0 ? sample.source : kept++;
+    if (!out.runs.empty() && out.runs.back().row == row) {
+      ++out.runs.back().rows;
+    } else {
+      out.runs.push_back({static_cast<int>(y), 1, row});
+    }
+  }
+  out.rowCount = kept;
+}
+
+void FillScaledRows(const uint32_t* argb, int width, int height,
+                    const std::vector<AxisSample>& columns, const std::vector<AxisSample>& rows,
+                    ScaledRows& out, const uint8_t* changed) {
+  auto stale = [changed](int y) { return changed == nullptr || changed[y] != 0; };
+  out.width = static_cast<int>(columns.size());
+  const std::size_t rowLength = columns.size();
+  out.pixels.resize(rowLength * static_cast<std::size_t>(out.rowCount));
+  // Every source row across the area's width.
+  for (int y = 0; y < height; ++y) {
+    if (!stale(y)) continue;
+    const uint32_t* source = argb + static_cast<std::ptrdiff_t>(y) * width;
+    uint32_t* row = out.pixels.data() + rowLength * static_cast<std::size_t>(y);
+    for (std::size_t x = 0; x < rowLength; ++x) {
+      const AxisSample& sample = columns[x];
+      row[x] = sample.nextShare == 0
+                   ? source[sample.source]
+                   : MixArgb(source[sample.source], source[sample.source + 1], sample.nextShare);
+    }
+  }
+  // The blended rows, in the order the plan gave them their places.
+  std::size_t kept = static_cast<std::size_t>(height);
+  for (const AxisSample& sample : rows) {
+    if (sample.nextShare == 0) continue;
+    uint32_t* row = out.pixels.data() + rowLength * kept++;
+    if (!stale(sample.source) && !stale(sample.source + 1)) continue;
+    MixRows(out.pixels.data() + rowLength * sample.source,
+            out.pixels.data() + rowLength * (sample.source + 1u), row, rowLength, sample.nextShare);
+  }
+}
+
+}  // namespace pc

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+// The picture scaled to its area, kept as the few distinct rows the area is made of: every source
+// row brought to the area's width, and the rows that blend two source rows. Each row of the area
+// is a copy of one of them, so the area is made with one pass of arithmetic over a few hundred
+// rows and copies, and only where the picture changed; the renderer then copies it 1:1.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/window_layout.h"
+
+namespace pc {
+
+struct ScaledRows {
+  int width = 0;                 // the area's width
+  int rowCount = 0;              // rows kept in `pixels`
+  std::vector<uint32_t> pixels;  // rowCount rows of `width` 0xAARRGGBB pixels
+  // The area's rows top to bottom: rows [firstRow, firstRow + rows) of the area show row `row` of
+  // `pixels`.
+  struct Run {
+    int firstRow, rows, row;
+  };
+  std::vector<Run> runs;
+};
+
+// The runs of an area sampled by `rows` (and so the rows kept: the source's sourceHeight rows
+// first, then each blended row once). Depends only on the samples, not on the picture.
+void PlanScaledRows(const std::vector<AxisSample>& rows, int sourceHeight, ScaledRows& out);
+
+// Fills the kept rows of `out` (planned by PlanScaledRows for these row samples) from an
+// argb picture of width x height, each row sampled across by `columns` (out.width of them). The
+// blends mix each channel as (a (256 - s) + b s + 128) / 256. With `changed` (height flags), only
+// the kept rows made from a source row flagged there are made again; the rest stay as they are.
+void FillScaledRows(const uint32_t* argb, int width, int height,
+                    const std::vector<AxisSample>& columns, const std::vector<AxisSample>& rows,
+                    ScaledRows& out, const uint8_t* changed = nullptr);
+
+// a and b mixed, b's share s of 256, each channel rounded.
+inline uint32_t MixArgb(uint32_t a, uint32_t b, uint32_t s) {
+  const uint32_t r = 256 - s;
+  const uint32_t evens = ((a & 0x00FF00FFu) * r + (b & 0x00FF00FFu) * s + 0x00800080u) >> 8;
+  const uint32_t odds = ((a >> 8 & 0x00FF00FFu) * r + (b >> 8 & 0x00FF00FFu) * s + 0x00800080u);
+  return (evens & 0x00FF00FFu) | (odds & 0xFF00FF00u);
+}
+
+}  // namespace pc

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// Draws the scanned-out picture (already through its palette) into an SDL renderer's output at
+// its layout: nearest-neighbour stretches straight from the picture's own texture; the linear
+// scalings (sharp, the CRT look's base) copy a texture of the area's own size made from the
+// picture's scaled rows, where the picture changed only (a render-target pass and a linear
+// filter would cost a software renderer such as a display without a GPU several times as much);
+// the CRT look's scan lines are multiplied over them.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/scaled_rows.h"
+#include "platform/window_layout.h"
+
+namespace pc {
+
+class SdlPicture {
+ public:
+  explicit SdlPicture(SDL_Renderer* renderer);
+  ~SdlPicture();
+  SdlPicture(const SdlPicture&) = delete;
+  SdlPicture& operator=(const SdlPicture&) = delete;
+
+  // A new picture of width x height 0xAARRGGBB pixels; only the rows that differ from the last
+  // picture's are uploaded.
+  bool SetPicture(const uint32_t* argb, int width, int height);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Draws the last picture at the layout (made for its size). False if nothing could be drawn.
+  bool Draw(const PictureLayout& layout);
+
+ private:
+  // A texture and its size.
+  struct SizedTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+
+    bool Fits(int w, int h) const { return texture && width == w && height == h; }
+    bool Make(SDL_Renderer* renderer, int w, int h, SDL_TextureAccess access);
+    void Destroy();
+  };
+
+  bool DrawScaledRows(const PictureLayout& layout);
+  bool DrawScanLines(const PictureLayout& layout);
+
+  SDL_Renderer* renderer_;
+  int maxTextureWidth_ = 0, maxTextureHeight_ = 0;
+  std::vector<uint32_t> argb_;  // the last picture
+  int width_ = 0, height_ = 0;
+  std::vector<uint8_t> stale_;  // the picture's rows changed since the scaled rows were made
+  SizedTexture source_;         // the picture at its own size
+
+  // The linear scalings' rows, for the area and picture size they were planned for.
+  SizedTexture rowsTexture_;
+  ScaledRows rows_;
+  std::vector<AxisSample> columnSamples_, rowSamples_;
+  int rowsSourceWidth_ = 0, rowsSourceHeight_ = 0, rowsPrescaleX_ = 0, rowsPrescaleY_ = 0;
+  std::vector<int> rowBlends_;  // the area's rows that blend two source rows, top to bottom
+
+  SizedTexture scanLines_;             // --crt: one pixel wide, as high as the area
+  std::vector<uint8_t> scanLineRows_;  // the brightness of each of its rows
+};
+
+}  // namespace pc

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+// The scaled rows against the area worked out pixel by pixel from the two axes' samples, for
+// pictures of both heights in a window, at 1080 and at 4K; and that filling again only the rows a
+// new picture changed gives the area of the new picture.
+#include "platform/scaled_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "platform/window_layout.h"
+
+namespace {
+
+using pc::AxisSample;
+using pc::ScaledRows;
+
+std::vector<uint32_t> RandomPicture(int width, int height, uint32_t seed) {
+  std::mt19937 random(seed);
+  std::vector<uint32_t> picture(static_cast<std::size_t>(width) * height);
+  for (uint32_t& pixel : picture) pixel = 0xFF000000u | (random() & 0xFFFFFFu);
+  return picture;
+}
+
+// One channel of a mixed pixel: (a (256 - s) + b s + 128) / 256.
+uint32_t Mix(uint32_t a, uint32_t b, uint32_t s) {
+  uint32_t mixed = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const uint32_t x = a >> shift & 0xFF, y = b >> shift & 0xFF;
+    mixed |= ((x * (256 - s) + y * s + 128) >> 8) << shift;
+  }
+  return mixed;
+}
+
+// The area's pixel (x, y): across each of the two source rows, then between them.
+uint32_t AreaPixel(const std::vector<uint32_t>& picture, int width,
+                   const std::vector<AxisSample>& columns, const std::vector<AxisSample>& rows,
+                   int x, int y) {
+  const AxisSample& c = columns[static_cast<std::size_t>(x)];
+  const AxisSample& r = rows[static_cast<std::size_t>(y)];
+  auto across = [&](int row) {
+    const uint32_t* line = picture.data() + static_cast<std::size_t>(row) * width;
+    return c.nextShare == 0 ? line[c.source] : Mix(line[c.source], line[c.source + 1], c.nextShare);
+  };
+  return r.nextShare == 0 ? across(r.source)
+                          : Mix(across(r.source), across(r.source + 1), r.nextShare);
+}
+
+// The area as the runs give it.
+std::vector<uint32_t> Area(const ScaledRows& rows) {
+  std::vector<uint32_t> area;
+  for (const ScaledRows::Run& run : rows.runs) {
+    for (int k = 0; k < run.rows; ++k) {
+      const auto* row = rows.pixels.data() + static_cast<std::size_t>(run.row) * rows.width;
+      area.insert(area.end(), row, row + rows.width);
+    }
+  }
+  return area;
+}
+
+struct AreaCase {
+  int outputWidth, outputHeight, sourceHeight;
+};
+
+class ScaledRowsTest : public testing::TestWithParam<AreaCase> {};
+
+TEST_P(ScaledRowsTest, EveryRowOfTheAreaIsItsSamples) {
+  const AreaCase& c = GetParam();
+  const pc::PictureLayout layout = pc::LayoutPicture(c.outputWidth, c.outputHeight, 320,
+                                                     c.sourceHeight, pc::Scaling::kSharp, false);
+  const int width = layout.area.width, height = layout.area.height;
+  const auto columns = pc::SampleAxis(width, 320, layout.prescaleX, true);
+  const auto rows = pc::SampleAxis(height, c.sourceHeight, layout.prescaleY, true);
+  ScaledRows scaled;
+  pc::PlanScaledRows(rows, c.sourceHeight, scaled);
+  // The runs cover the area's rows in order, and no row is kept twice.
+  int next = 0;
+  for (const ScaledRows::Run& run : scaled.runs) {
+    EXPECT_EQ(run.firstRow, next);
+    EXPECT_GT(run.rows, 0);
+    next += run.rows;
+  }
+  EXPECT_EQ(next, height);
+  EXPECT_LE(scaled.rowCount, c.sourceHeight + height);
+
+  std::vector<uint32_t> picture = RandomPicture(320, c.sourceHeight, 7);
+  pc::FillScaledRows(picture.data(), 320, c.sourceHeight, columns, rows, scaled);
+  auto expectArea = [&](const char* what) {
+    const std::vector<uint32_t> area = Area(scaled);
+    ASSERT_EQ(area.size(), static_cast<std::size_t>(width) * height);
+    int wrong = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const uint32_t want = AreaPixel(picture, 320, columns, rows, x, y);
+        if (area[static_cast<std::size_t>(y) * width + x] != want && ++wrong <= 3) {
+          ADD_FAILURE() << what << ": pixel " << x << "," << y;
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0) << what;
+  };
+  expectArea("whole picture");
+
+  // A new picture that differs in its first, a middle and its last row: only they are filled.
+  const std::vector<uint32_t> changed = RandomPicture(320, c.sourceHeight, 8);
+  std::vector<uint8_t> flags(static_cast<std::size_t>(c.sourceHeight), 0);
+  for (const int y : {0, c.sourceHeight / 2 + 1, c.sourceHeight - 1}) {
+    std::copy_n(changed.begin() + y * 320, 320, picture.begin() + y * 320);
+    flags[static_cast<std::size_t>(y)] = 1;
+  }
+  pc::FillScaledRows(picture.data(), 320, c.sourceHeight, columns, rows, scaled, flags.data());
+  expectArea("changed rows");
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, ScaledRowsTest,
+                         testing::Values(AreaCase{960, 720, 200}, AreaCase{960, 720, 400},
+                                         AreaCase{1920, 1080, 200}, AreaCase{1920, 1080, 400},
+                                         AreaCase{1280, 1024, 400}, AreaCase{3840, 2160, 200}));
+
+TEST(ScaledRowsTest, MixRoundsEachChannel) {
+  EXPECT_EQ(pc::MixArgb(0xFF000000u, 0xFFFFFFFFu, 128), 0xFF808080u);
+  EXPECT_EQ(pc::MixArgb(0xFF102030u, 0xFF102030u, 77), 0xFF102030u);
+  EXPECT_EQ(pc::MixArgb(0x00FF00FFu, 0xFF00FF00u, 1), 0x01FE01FEu);
+  EXPECT_EQ(pc::MixArgb(0x12345678u, 0x9ABCDEF0u, 200), Mix(0x12345678u, 0x9ABCDEF0u, 200));
+}
+
+}  // namespace
