@@ -18,6 +18,7 @@ import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { Browser, serve, waitFor } from "./browser.mjs";
 import { runNative } from "./native.mjs";
+import { TAP, TAPPED_FRAMES as tappedFrames } from "./tap.mjs";
 
 const [nativeDemo, webDir] = process.argv.slice(2).map((a) => resolve(a));
 const RATE = 44100, SECONDS = 20;
@@ -31,35 +32,6 @@ const raw = readFileSync(join(dir, "reference.f32"));
 rmSync(dir, { recursive: true, force: true });
 const nativeTrace = runNative(nativeDemo, { input: "y\n2\n5\n1\n", holdEscFrom: 2000 }).trace;
 
-const TAP = `(() => {
-  window.tapped = [];
-  const create = AudioContext.prototype.createScriptProcessor;
-  AudioContext.prototype.createScriptProcessor = function (...args) {
-    const node = create.apply(this, args);
-    let handler = null;
-    Object.defineProperty(node, "onaudioprocess", {
-      get: () => handler,
-      set: (h) => {
-        handler = h;
-        node.addEventListener("audioprocess", (e) => {
-          h(e);
-          const b = e.outputBuffer, l = b.getChannelData(0), r = b.getChannelData(1);
-          const out = new Float32Array(2 * l.length);
-          let silent = true;
-          for (let i = 0; i < l.length; ++i) {
-            out[2 * i] = l[i]; out[2 * i + 1] = r[i];
-            if (l[i] !== 0 || r[i] !== 0) silent = false;
-          }
-          out.silent = silent;
-          out.at = performance.now();
-          window.tapped.push(out);
-        });
-      },
-    });
-    return node;
-  };
-})();`;
-
 const server = await serve(webDir);
 const browser = await Browser.launch();
 const page = await browser.open("about:blank");
@@ -68,7 +40,6 @@ await page.send("Page.addScriptToEvaluateOnNewDocument", { source: TAP });
 await page.send("Page.navigate", { url: server.url + "index.html" });
 await waitFor(page, "window.demoPage !== undefined && document.getElementById('with-sound') !== null", 30);
 await page.evaluate("document.getElementById('with-sound').click()");
-const tappedFrames = "window.tapped.reduce((n, b) => n + b.length / 2, 0)";
 // The pause: 8 s into the sound, held 2.5 s.
 const PAUSE_AFTER_FRAMES = 8 * RATE, PAUSE_MS = 2500, SETTLE_MS = 100;
 await waitFor(page, `${tappedFrames} > ${PAUSE_AFTER_FRAMES}`, 120);

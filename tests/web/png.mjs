@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Reads the PNG files the tests meet: 8 bits a sample, not interlaced, indexed (the native
 // dumps), RGB or RGBA (the browser's screenshots).
+import { createHash } from "node:crypto";
 import { readFileSync } from "node:fs";
 import { inflateSync } from "node:zlib";
 
@@ -61,4 +62,14 @@ export function rgbAt(image, x, y) {
   }
   if (image.channels < 3) return [image.samples[at], image.samples[at], image.samples[at]];
   return [image.samples[at], image.samples[at + 1], image.samples[at + 2]];
+}
+
+// The page's picture hash of a native dump: the indices of an 8-bit indexed PNG row by row, then
+// its six-bit DAC (the dumps write palette entry (v << 2) | (v >> 4), so v = entry >> 2), SHA-256.
+export function pictureHashOfPng(file) {
+  const png = readPng(file);
+  if (png.colourType !== 3) throw new Error(`${file}: not 8-bit indexed`);
+  const dac = Buffer.alloc(768);
+  for (let i = 0; i < 768; ++i) dac[i] = png.palette && i < png.palette.length ? png.palette[i] >> 2 : 0;
+  return createHash("sha256").update(png.samples).update(dac).digest("hex");
 }

@@ -12,27 +12,16 @@
 // (no prompt() box), and still ends.
 //
 //   node tests/web/web_test.mjs NATIVE_DEMO WEB_BUILD_DIR [node|chromium|both]
-import { createHash } from "node:crypto";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 import { Browser, serve, waitFor } from "./browser.mjs";
 import { runNative } from "./native.mjs";
-import { readPng } from "./png.mjs";
+import { pictureHashOfPng } from "./png.mjs";
 
 const [nativeDemo, webDir, where = "both"] = process.argv.slice(2).map((a, i) => (i < 2 ? resolve(a) : a));
 const HOLD_ESC_FROM = 20000;
 const MUSIC_HOLD_ESC_FROM = 2000;
-
-// The indices and the six-bit DAC of an 8-bit indexed PNG (as the native dumps write them:
-// palette entry (v << 2) | (v >> 4), so v = entry >> 2).
-function pictureHashOfPng(file) {
-  const png = readPng(file);
-  if (png.colourType !== 3) throw new Error(`${file}: not 8-bit indexed`);
-  const dac = Buffer.alloc(768);
-  for (let i = 0; i < 768; ++i) dac[i] = png.palette && i < png.palette.length ? png.palette[i] >> 2 : 0;
-  return createHash("sha256").update(png.samples).update(dac).digest("hex");
-}
 
 // 20 retraces over every part of the native trace: a third and two thirds into each part, and
 // halfway into the four longest.

@@ -1,0 +1,277 @@
+// SPDX-License-Identifier: MIT
+// The page's controls in headless Chromium, in real time, against the native program and the
+// reference render of the module (build/tools/render_module):
+// - Volume and mute change what is heard only. The page plays with sound; its volume is set to
+//   30, then muted, unmuted (back at 30) and set to 100. Every tapped buffer must be the
+//   reference's samples at their place, times the gain of the moment (1, then 0.3 as the sound
+//   device scales them, then silence, 0.3 again, 1): the song goes on under the mute, sample for
+//   sample. The machine does not hear it either: its pictures at retraces all over part A
+//   (hash-at) equal the native run's, and part A ends at the song's order 2 as long after the
+//   sound opened as natively.
+// - A hidden page (another tab brought to the front) holds: over 2.5 s no picture comes and no
+//   sound plays (the tap gets silence only), and once the page is in front again the run goes on
+//   with the retrace it held at (its picture the first after) and from the same sample (the
+//   comparison with the reference, the silence of the hold left out).
+// - The PNG button saves the picture on screen at its own size: held by the pause in part A
+//   (320 x 200) and in part F (320 x 400, reached by the address #8500, without sound), the
+//   download is named after the retrace of the picture shown and equals, pixel for pixel, the
+//   native dump of that retrace.
+//
+//   node tests/web/controls_test.mjs NATIVE_DEMO WEB_BUILD_DIR
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { Browser, serve, waitFor } from "./browser.mjs";
+import { runNative } from "./native.mjs";
+import { pictureHashOfPng, readPng, rgbAt } from "./png.mjs";
+import { TAP, TAPPED_FRAMES, takeTapped } from "./tap.mjs";
+
+const [nativeDemo, webDir] = process.argv.slice(2).map((a) => resolve(a));
+const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
+const RATE = 44100, REFERENCE_SECONDS = 30;
+const WITH_MUSIC = "y\n2\n5\n1\n";
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const work = mkdtempSync(join(tmpdir(), "demo-controls-"));
+
+// The reference render (interleaved float stereo) and where its sound begins.
+execFileSync(join(dirname(nativeDemo), "tools", "render_module"),
+  [join(root, "assets", "module.s3m"), String(REFERENCE_SECONDS), join(work, "reference.f32")]);
+const referenceBytes = Uint8Array.from(readFileSync(join(work, "reference.f32")));
+const reference = new Float32Array(referenceBytes.buffer);
+const onset = (s) => { let i = 0; while (i < s.length && s[i] === 0) ++i; return i - (i % 2); };
+
+// Part A's pictures, hashed all over the part (retraces of the page's run; the page's dialogue
+// takes real time, so its part A begins later than the native run's and the native pictures are
+// those as many retraces into the part).
+const HASHED = Array.from({ length: 12 }, (_, i) => 100 * (i + 1));
+const nativePartA = runNative(nativeDemo, { input: WITH_MUSIC, holdEscFrom: 1400 }).trace.find((l) => l.part === "A");
+
+let ok = true;
+const check = (label, good, detail) => {
+  console.log(`${label}: ${good ? "ok" : "FAILED"}${detail === undefined ? "" : " " + JSON.stringify(detail)}`);
+  ok = ok && good;
+};
+
+const server = await serve(webDir);
+const browser = await Browser.launch();
+const downloads = join(work, "downloads");
+const started = new Map(), finished = new Set();
+browser.listeners.push((m) => {
+  if (m.method === "Browser.downloadWillBegin") started.set(m.params.guid, m.params.suggestedFilename);
+  if (m.method === "Browser.downloadProgress" && m.params.state === "completed") finished.add(m.params.guid);
+});
+await browser.send("Browser.setDownloadBehavior", { behavior: "allowAndName", downloadPath: downloads,
+  eventsEnabled: true });
+
+// The page's PNG button, with the demo held by the pause: { retrace of the picture on screen,
+// name the download suggested, file } (file null when nothing was saved).
+async function pressScreenshot(page) {
+  await page.evaluate("document.getElementById('pause').click()");
+  await sleep(300);
+  const retrace = await page.evaluate("demoPage.pictures[demoPage.pictures.length - 1]");
+  const before = started.size;
+  await page.evaluate("document.getElementById('screenshot').click()");
+  const end = Date.now() + 10000;
+  while (!(started.size > before && finished.has([...started.keys()][before])) && Date.now() < end) await sleep(50);
+  const guid = [...started.keys()][before];
+  return { retrace, name: started.get(guid), file: finished.has(guid) ? join(downloads, guid) : null };
+}
+
+// The saved picture against the native dump: named after the retrace, at its own size, the same
+// colours pixel for pixel.
+function checkScreenshot(label, shot, size, nativeFile) {
+  if (!shot.file) {
+    check(`${label}: the PNG button saves a file`, false);
+    return;
+  }
+  const saved = readPng(shot.file), dumped = readPng(nativeFile);
+  let differing = 0;
+  if (saved.width === dumped.width && saved.height === dumped.height) {
+    for (let y = 0; y < saved.height; ++y) {
+      for (let x = 0; x < saved.width; ++x) {
+        const a = rgbAt(saved, x, y), b = rgbAt(dumped, x, y);
+        if (a[0] !== b[0] || a[1] !== b[1] || a[2] !== b[2]) ++differing;
+      }
+    }
+  }
+  const expectedName = `demo_${String(shot.retrace).padStart(6, "0")}.png`;
+  check(`${label}: the PNG button saves the picture of retrace ${shot.retrace} at ${size}, as the native dump`,
+    shot.name === expectedName && `${saved.width}x${saved.height}` === size && differing === 0,
+    { name: shot.name, size: `${saved.width}x${saved.height}`, differingPixels: differing });
+}
+
+// Another tab brought to the front for HIDDEN_MS, then this one again: what the page did
+// meanwhile (its first hold is this one).
+const HIDDEN_MS = 2500, SETTLE_MS = 100;
+async function hide(page) {
+  const at = () => page.evaluate("performance.now()");
+  const holds = await page.evaluate("demoPage.holds.length");
+  const { targetId } = await browser.send("Target.createTarget", { url: "about:blank" });
+  const hiddenAt = await at();
+  await sleep(SETTLE_MS);
+  const picturesBefore = await page.evaluate("demoPage.pictures.length");
+  const hiddenState = await page.evaluate("[document.visibilityState, demoPage.paused]");
+  await sleep(HIDDEN_MS - SETTLE_MS);
+  const picturesDuring = (await page.evaluate("demoPage.pictures.length")) - picturesBefore;
+  const lastBefore = await page.evaluate("demoPage.pictures[demoPage.pictures.length - 1]");
+  const shownAt = await at();
+  await page.send("Page.bringToFront");
+  await browser.send("Target.closeTarget", { targetId });
+  await waitFor(page, `demoPage.holds.length === ${holds + 1}`, 10);
+  await sleep(500);
+  return { hiddenAt, shownAt, hiddenState, picturesDuring, lastBefore,
+    shownState: await page.evaluate("[document.visibilityState, demoPage.paused]"),
+    hold: await page.evaluate(`demoPage.holds[${holds}]`),
+    firstAfter: await page.evaluate(`demoPage.pictures[demoPage.pictures.lastIndexOf(${lastBefore}) + 1]`) };
+}
+
+// While hidden: held, no picture (and with `tapped`, no sound but silence); once shown, on from
+// the retrace it held at.
+function checkHidden(label, h, tapped = null) {
+  const { hold } = h;
+  const during = (b) => b.at > h.hiddenAt + SETTLE_MS && b.at < h.shownAt;
+  const record = {
+    states: [h.hiddenState, h.shownState], heldAtRetrace: hold.from, heldMs: Math.round(hold.heldMs),
+    heldAfterHiddenMs: Math.round(hold.endedAt - hold.heldMs - h.hiddenAt),
+    wentOnAfterShownMs: Math.round(hold.endedAt - h.shownAt),
+    lastPictureBefore: h.lastBefore, firstPictureAfter: h.firstAfter, picturesDuring: h.picturesDuring,
+  };
+  let good = h.hiddenState[0] === "hidden" && h.hiddenState[1] === true && h.shownState[0] === "visible" &&
+    h.shownState[1] === false && h.picturesDuring === 0 && hold.heldMs >= HIDDEN_MS - SETTLE_MS - 200 &&
+    hold.from > h.lastBefore && h.firstAfter === hold.from;
+  if (tapped) {
+    record.soundBuffersDuring = tapped.filter((b) => during(b) && !b.silent).length;
+    record.silentBuffersDuring = tapped.filter((b) => during(b) && b.silent).length;
+    good = good && record.soundBuffersDuring === 0 && record.silentBuffersDuring > 0;
+  }
+  check(`${label}: held, no picture${tapped ? " and no sound" : ""}, then on from the same retrace`, good, record);
+}
+
+// The native dump of one retrace.
+function nativeDump(input, retrace, startAt = null) {
+  const dir = join(work, `native-${retrace}`);
+  const args = ["--headless", "--hold-esc-from", String(retrace + 1), "--dump-frames", dir,
+    "--dump-at", String(retrace)];
+  if (startAt !== null) args.push("--start-at", String(startAt));
+  execFileSync(nativeDemo, args, { input, stdio: ["pipe", "ignore", "inherit"] });
+  return join(dir, readdirSync(dir)[0]);
+}
+
+// --- With sound: volume, mute, a hidden page, the PNG button in part A ---------------------
+{
+  const page = await browser.open("about:blank");
+  await page.send("Page.addScriptToEvaluateOnNewDocument", { source: TAP });
+  await page.send("Page.navigate", { url: `${server.url}index.html?hash-at=${HASHED.join(",")}` });
+  await waitFor(page, "window.demoPage !== undefined && document.getElementById('with-sound') !== null", 30);
+  await page.evaluate("document.getElementById('with-sound').click()");
+  const at = () => page.evaluate("performance.now()");
+  const after = (seconds) => waitFor(page, `${TAPPED_FRAMES} > ${seconds * RATE}`, 60);
+  const setVolume = (v) => page.evaluate(`(() => { const v = document.getElementById('volume');
+    v.value = "${v}"; v.dispatchEvent(new Event("input")); })()`);
+  const mutePressed = () => page.evaluate("document.getElementById('mute').getAttribute('aria-pressed')");
+  const controls = [];
+  await after(2);
+  await setVolume(30);
+  controls.push({ what: "volume 30", at: await at() });
+  await after(4);
+  await page.evaluate("document.getElementById('mute').click()");
+  controls.push({ what: "mute", at: await at(), pressed: await mutePressed() });
+  await after(6);
+  await page.evaluate("document.getElementById('mute').click()");
+  controls.push({ what: "unmute", at: await at(), pressed: await mutePressed() });
+  await after(8);
+  await setVolume(100);
+  controls.push({ what: "volume 100", at: await at() });
+  check("the mute button shows its state", controls[1].pressed === "true" && controls[2].pressed === "false",
+    controls.map((c) => c.pressed));
+
+  // Another tab in front: this one is hidden for 2.5 s.
+  await after(9.5);
+  const hiding = await hide(page);
+  await sleep(2500);
+
+  // The PNG button, held in part A; the sound up to here is compared.
+  const heldForPngAt = await at();
+  const shotA = await pressScreenshot(page);
+  const tapped = (await takeTapped(page)).filter((b) => b.at < heldForPngAt);
+
+  checkHidden("hidden page, with sound", hiding, tapped);
+  const hold = hiding.hold;
+  const between = (b, from, to) => b.at > from && b.at < to;
+
+  // The sound, the hold's silence left out: from its first sample on, every buffer is the
+  // reference at its place times one gain, and the gains come in the order set.
+  const kept = tapped.filter((b) => !(b.silent && between(b, hold.endedAt - hold.heldMs - 1, hold.endedAt + 1)));
+  const total = kept.reduce((n, b) => n + b.samples.length, 0);
+  const all = new Float32Array(total);
+  let offset = 0;
+  const starts = kept.map((b) => { all.set(b.samples, offset); offset += b.samples.length; return offset - b.samples.length; });
+  const from = onset(all), referenceFrom = onset(reference);
+  const GAINS = [1, Math.fround(30 / 100), 0, Math.fround(30 / 100), 1];
+  const matches = (s, e, gain) => {
+    for (let i = s; i < e; ++i) {
+      const expected = gain === 1 ? reference[referenceFrom + i - from] : Math.fround(reference[referenceFrom + i - from] * gain);
+      if (all[i] !== expected) return false;
+    }
+    return true;
+  };
+  let state = 0, failedAt = -1;
+  const buffersAt = new Array(GAINS.length).fill(0);
+  kept.forEach((b, k) => {
+    if (failedAt >= 0) return;
+    const s = Math.max(starts[k], from), e = starts[k] + b.samples.length;
+    if (e <= s) return;
+    if (referenceFrom + e - from > reference.length) { failedAt = k; return; }
+    if (matches(s, e, GAINS[state])) ++buffersAt[state];
+    else if (state + 1 < GAINS.length && matches(s, e, GAINS[state + 1])) ++buffersAt[++state];
+    else failedAt = k;
+  });
+  const sound = { comparedFrames: (total - from) / 2, buffersAtEachGain: buffersAt, gains: GAINS,
+    firstBufferMatchingNoGain: failedAt, controls: controls.map((c) => c.what) };
+  check("volume 30, mute, unmute, volume 100: the reference at its place, scaled, silent, scaled, whole",
+    failedAt < 0 && state === GAINS.length - 1 && buffersAt.every((n) => n >= 20), sound);
+
+  // On into part B, then the close button; the trace and the pictures against the native run.
+  await page.evaluate("document.getElementById('pause').click()");
+  await waitFor(page, "demoPage.parts.some((p) => p.part === 'B')", 60);
+  await page.evaluate("document.getElementById('close').click()");
+  await waitFor(page, 'document.title === "demo: done"', 60);
+  const result = await page.evaluate("window.demoResult");
+  const soundOpenedAt = await page.evaluate("demoPage.soundOpenedAt");
+  const webPartA = result.trace.find((l) => l.part === "A");
+  const shift = webPartA.first_retrace - nativePartA.first_retrace;
+  checkScreenshot("part A", shotA, "320x200", nativeDump(WITH_MUSIC, shotA.retrace - shift));
+  const native = runNative(nativeDemo, { input: WITH_MUSIC, holdEscFrom: 1400, dumpAt: HASHED.map((r) => r - shift),
+    readPicture: pictureHashOfPng });
+  const differing = HASHED.filter((r) => result.hashes[r] !== native.pictures[r - shift]);
+  const partAEnd = webPartA ? webPartA.last_retrace - soundOpenedAt : null;
+  check("the machine as at full volume: part A's pictures and its end at the song's place",
+    differing.length === 0 && webPartA !== undefined && webPartA.song_position === nativePartA.song_position &&
+    Math.abs(partAEnd - nativePartA.last_retrace) <= 3,
+    { differingPictures: differing, partABeganLaterBy: shift, webPartA, nativePartA, webSoundOpenedAtRetrace: soundOpenedAt,
+      webPartAEndsAfterSoundOpened: partAEnd });
+  await page.send("Page.close").catch(() => {});
+}
+
+// --- Without sound, at a retrace of part F (400 lines): the PNG button ---------------------
+{
+  const START = 8500;
+  const page = await browser.open(`${server.url}index.html#${START}`);
+  await waitFor(page, "window.demoPage !== undefined && document.getElementById('without-sound') !== null", 30);
+  await page.evaluate("document.getElementById('without-sound').click()");
+  await waitFor(page, "demoPage.pictures.length > 0", 120);
+  await sleep(1000);
+  checkHidden("hidden page, without sound", await hide(page));
+  await sleep(500);
+  const shot = await pressScreenshot(page);
+  checkScreenshot("part F", shot, "320x400", nativeDump("n\n", shot.retrace, START));
+  await page.evaluate("demoPage.paused = false; demoPage.closing = true");
+  await waitFor(page, 'document.title === "demo: done"', 60);
+}
+
+await browser.close();
+server.close();
+rmSync(work, { recursive: true, force: true });
+process.exit(ok ? 0 : 1);
