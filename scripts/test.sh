@@ -24,12 +24,13 @@ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEMO_SANITIZE_THREA
 cmake --build build-tsan -j"$jobs" --target demo tests_window_host tests_window_host_e2e tests_video
 (cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j"$jobs" -R '^(WindowHostSmoke|Hotkeys|VideoWriter|Scalings/Looks)\.')
 # The web build: the same core in WebAssembly, in node and in headless Chromium, against the
-# native headless run (trace and picture hashes), and the page's sound in Chromium against the
-# reference render of the module.
+# native headless run (trace and picture hashes), the page's sound in Chromium against the
+# reference render of the module, and its controls (volume, mute, a hidden page, the PNG button).
 scripts/web.sh --build
 node tests/web/layout_test.mjs build-web
 node tests/web/web_test.mjs build/demo build-web both
 node tests/web/audio_tap.mjs build/demo build-web
+node tests/web/controls_test.mjs build/demo build-web
 # The Windows build (MinGW-w64), run under wine in a fresh prefix against the native headless run
 # (trace, pictures, WAV, exit codes, Ctrl-C) and in a window on an Xvfb display of its own.
 scripts/windows.sh --build

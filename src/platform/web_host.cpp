@@ -12,6 +12,8 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/host.h"
@@ -46,14 +48,18 @@ EM_JS(void, PagePartBegins, (int letter, uint32_t retrace),
       { Module.demoPage.partBegins(String.fromCharCode(letter), retrace); });
 // A picture went to the canvas at this retrace (the page counts them against the retraces).
 EM_JS(void, PagePictureShown, (uint32_t retrace), { Module.demoPage.pictureShown(retrace); });
-// The page's pause (its button, Space, P, or the page hidden) and what is heard (0..100).
-EM_JS(int, PagePaused, (), { return Module.demoPage.paused ? 1 : 0; });
+// The page's pause (its button, Space, P, or the page hidden; a close ends it) and what is
+// heard (0..100).
+EM_JS(int, PagePaused, (), { return Module.demoPage.holding() ? 1 : 0; });
 EM_JS(int, PageVolume, (), { return Module.demoPage.volume; });
 // The machine held at this retrace for this long (ms).
 EM_JS(void, PageHeld, (uint32_t retrace, double ms), { Module.demoPage.held(retrace, ms); });
 // A run that does not wait (a start at a part runs unseen at full speed) hands the thread to the
 // browser this often, telling the page how far it is, so that the page stays alive and shows it.
+// It gives the thread for one task, not for a timer: a hidden page's timers come a second or more
+// late, which would stretch a start at a part begun before the tab was left to many minutes.
 EM_JS(void, PageProgress, (uint32_t retrace), { Module.demoPage.progress(retrace); });
+EM_ASYNC_JS(void, PageYield, (), { await Module.demoPage.yieldToBrowser(); });
 constexpr double BUSY_YIELD_MS = 50;
 // The host's settings from the words, for the page's controls.
 EM_JS(void, PageSettings, (const char* scaling, int crt, int volume, int mute),
@@ -65,16 +71,24 @@ EM_JS(void, PageSoundOpened, (double retraces), { Module.demoPage.soundOpened(re
 // Machine time from the page's monotonic clock; a wait hands the thread back to the browser
 // until the page's clock has reached the first nanosecond of machine time t (the page wakes on
 // time to a fraction of a millisecond, where a plain timer would come whole milliseconds late).
+// The page's pause holds the machine in a wait: the page wakes the wait as it pauses (a hidden
+// page's timers may come a second late; meanwhile no machine time may pass), and the wait goes
+// on once the hold is over, from the same machine time.
 class PageClock final : public Clock {
  public:
-  PageClock() { Restart(0); }
+  explicit PageClock(std::function<void()> hold) : hold_(std::move(hold)) { Restart(0); }
   int64_t Now() override { return DotsFromNanos(Nanos() - originNanos_); }
   void SleepUntil(int64_t t) override {
-    const int64_t until = originNanos_ + NanosFromDots(t) + 1;
+    // The end moves with the clock's origin when a hold restarts it.
+    const auto until = [&] { return originNanos_ + NanosFromDots(t) + 1; };
     // The program's idle work first, while a step surely ends in time.
-    while (Nanos() + IDLE_MARGIN_NANOS < until && RunIdleStep()) {
+    while (!PagePaused() && Nanos() + IDLE_MARGIN_NANOS < until() && RunIdleStep()) {
     }
-    while (Nanos() < until) PageWaitUntil(static_cast<double>(until) / NANOS_PER_MS);
+    for (;;) {
+      if (PagePaused()) hold_();
+      if (Nanos() >= until()) break;
+      PageWaitUntil(static_cast<double>(until()) / NANOS_PER_MS);
+    }
     lastWaitMs_ = emscripten_get_now();
   }
   // When a wait last handed the thread to the browser (ms of the page's clock).
@@ -84,6 +98,7 @@ class PageClock final : public Clock {
 
  private:
   static int64_t Nanos() { return static_cast<int64_t>(emscripten_get_now() * NANOS_PER_MS); }
+  std::function<void()> hold_;
   int64_t originNanos_ = 0;
   double lastWaitMs_ = 0;
 };
@@ -181,11 +196,10 @@ class WebHost final : public Host {
   }
 
   void DeliverHostKeys(uint32_t retrace) override {
-    if (PagePaused()) HoldHere(retrace);
     const double now = emscripten_get_now();
     if (now - std::max(lastYieldMs_, clock_.LastWaitMs()) > BUSY_YIELD_MS) {
       PageProgress(retrace);
-      emscripten_sleep(0);
+      PageYield();
       lastYieldMs_ = emscripten_get_now();
     }
     SDL_Event event;
@@ -214,20 +228,23 @@ class WebHost final : public Host {
   }
 
  private:
-  // The page's pause: the machine stops at this retrace (no retrace passes, the sound holds)
-  // until the page goes on or closes; then its clock goes on from the same machine time and the
-  // sound from the same sample.
-  void HoldHere(uint32_t retrace) {
+  // The page's pause, in a wait of the clock: the machine stops at this machine time (no
+  // retrace passes, the sound holds) until the page goes on or closes; then its clock goes on
+  // from the same machine time and the sound from the same sample. The page is told the retrace
+  // that comes next, the first whose picture it gets after the hold.
+  void HoldHere() {
     const int64_t now = clock_.Now();
+    const auto begun = static_cast<uint32_t>(std::max<int64_t>(now, 0) / RETRACE_DOTS);
+    const uint32_t next = std::max(RetraceCount() + 1, begun);
     const double heldFrom = emscripten_get_now();
     audio_.Hold(true);
-    while (PagePaused() && !PageClosing() && !StopRequested()) emscripten_sleep(CONSOLE_POLL_MS);
+    while (PagePaused() && !StopRequested()) emscripten_sleep(CONSOLE_POLL_MS);
     clock_.Restart(now);
     audio_.Hold(false);
-    PageHeld(retrace, emscripten_get_now() - heldFrom);
+    PageHeld(next, emscripten_get_now() - heldFrom);
   }
 
-  PageClock clock_;
+  PageClock clock_{[this] { HoldHere(); }};
   PageConsole console_;
   PageAudio audio_{clock_};
   SDL_Window* window_ = nullptr;

@@ -103,11 +103,14 @@ function checkScreenshot(label, shot, size, nativeFile) {
 }
 
 // Another tab brought to the front for HIDDEN_MS, then this one again: what the page did
-// meanwhile (its first hold is this one).
+// meanwhile (the hold it made).
 const HIDDEN_MS = 2500, SETTLE_MS = 100;
 async function hide(page) {
   const at = () => page.evaluate("performance.now()");
   const holds = await page.evaluate("demoPage.holds.length");
+  // The retrace of the picture on screen as the page learns that it is hidden.
+  await page.evaluate(`window.hiddenWith = undefined; document.addEventListener("visibilitychange",
+    () => { window.hiddenWith ??= demoPage.pictures[demoPage.pictures.length - 1]; }, { once: true })`);
   const { targetId } = await browser.send("Target.createTarget", { url: "about:blank" });
   const hiddenAt = await at();
   await sleep(SETTLE_MS);
@@ -121,14 +124,15 @@ async function hide(page) {
   await browser.send("Target.closeTarget", { targetId });
   await waitFor(page, `demoPage.holds.length === ${holds + 1}`, 10);
   await sleep(500);
-  return { hiddenAt, shownAt, hiddenState, picturesDuring, lastBefore,
+  return { hiddenAt, shownAt, hiddenState, picturesDuring, lastBefore, hiddenWith: await page.evaluate("window.hiddenWith"),
     shownState: await page.evaluate("[document.visibilityState, demoPage.paused]"),
     hold: await page.evaluate(`demoPage.holds[${holds}]`),
     firstAfter: await page.evaluate(`demoPage.pictures[demoPage.pictures.lastIndexOf(${lastBefore}) + 1]`) };
 }
 
-// While hidden: held, no picture (and with `tapped`, no sound but silence); once shown, on from
-// the retrace it held at.
+// While hidden: held at once (at the retrace after the picture on screen as the page was
+// hidden), no picture (and with `tapped`, no sound but silence); once shown, on from the retrace
+// it held at.
 function checkHidden(label, h, tapped = null) {
   const { hold } = h;
   const during = (b) => b.at > h.hiddenAt + SETTLE_MS && b.at < h.shownAt;
@@ -136,11 +140,12 @@ function checkHidden(label, h, tapped = null) {
     states: [h.hiddenState, h.shownState], heldAtRetrace: hold.from, heldMs: Math.round(hold.heldMs),
     heldAfterHiddenMs: Math.round(hold.endedAt - hold.heldMs - h.hiddenAt),
     wentOnAfterShownMs: Math.round(hold.endedAt - h.shownAt),
-    lastPictureBefore: h.lastBefore, firstPictureAfter: h.firstAfter, picturesDuring: h.picturesDuring,
+    pictureOnScreenAsHidden: h.hiddenWith, lastPictureBefore: h.lastBefore, firstPictureAfter: h.firstAfter,
+    picturesDuring: h.picturesDuring,
   };
   let good = h.hiddenState[0] === "hidden" && h.hiddenState[1] === true && h.shownState[0] === "visible" &&
     h.shownState[1] === false && h.picturesDuring === 0 && hold.heldMs >= HIDDEN_MS - SETTLE_MS - 200 &&
-    hold.from > h.lastBefore && h.firstAfter === hold.from;
+    hold.from === h.hiddenWith + 1 && hold.from > h.lastBefore && h.firstAfter === hold.from;
   if (tapped) {
     record.soundBuffersDuring = tapped.filter((b) => during(b) && !b.silent).length;
     record.silentBuffersDuring = tapped.filter((b) => during(b) && b.silent).length;
@@ -255,14 +260,32 @@ function nativeDump(input, retrace, startAt = null) {
   await page.send("Page.close").catch(() => {});
 }
 
-// --- Without sound, at a retrace of part F (400 lines): the PNG button ---------------------
+// --- Without sound, at a retrace of part F (400 lines): left during the start, hidden, the PNG
+// button ----------------------------------------------------------------------------------
 {
   const START = 8500;
   const page = await browser.open(`${server.url}index.html#${START}`);
   await waitFor(page, "window.demoPage !== undefined && document.getElementById('without-sound') !== null", 30);
+  // The tab left as the start at the retrace runs unseen: it runs on at its own speed (a hidden
+  // page's slow timers do not stretch it), then holds with its first picture until shown.
+  const begun = Date.now();
   await page.evaluate("document.getElementById('without-sound').click()");
+  const { targetId } = await browser.send("Target.createTarget", { url: "about:blank" });
   await waitFor(page, "demoPage.pictures.length > 0", 120);
-  await sleep(1000);
+  const reachedMs = Date.now() - begun;
+  await sleep(1500);
+  const whileHidden = await page.evaluate("({ pictures: demoPage.pictures.slice(), paused: demoPage.paused })");
+  await page.send("Page.bringToFront");
+  await browser.send("Target.closeTarget", { targetId });
+  await waitFor(page, "demoPage.holds.length === 1", 10);
+  await sleep(500);
+  const seekHold = await page.evaluate("demoPage.holds[0]");
+  const after = await page.evaluate("demoPage.pictures.slice(0, 3)");
+  check("left during a start at a retrace: there at its own speed, then held until shown",
+    reachedMs < 60000 && whileHidden.paused && JSON.stringify(whileHidden.pictures) === JSON.stringify([START]) &&
+    seekHold.from === START + 1 && after[1] === START + 1,
+    { reachedMs, picturesWhileHidden: whileHidden.pictures, heldAtRetrace: seekHold.from, picturesAfter: after });
+  await sleep(500);
   checkHidden("hidden page, without sound", await hide(page));
   await sleep(500);
   const shot = await pressScreenshot(page);
