@@ -122,11 +122,12 @@ async function hide(page) {
   const shownAt = await at();
   await page.send("Page.bringToFront");
   await browser.send("Target.closeTarget", { targetId });
-  await waitFor(page, `demoPage.holds.length === ${holds + 1}`, 10);
+  // A page that did not hold fails the check below.
+  await waitFor(page, `demoPage.holds.length === ${holds + 1}`, 10).catch(() => {});
   await sleep(500);
   return { hiddenAt, shownAt, hiddenState, picturesDuring, lastBefore, hiddenWith: await page.evaluate("window.hiddenWith"),
     shownState: await page.evaluate("[document.visibilityState, demoPage.paused]"),
-    hold: await page.evaluate(`demoPage.holds[${holds}]`),
+    hold: (await page.evaluate(`demoPage.holds[${holds}]`)) ?? { from: -1, heldMs: 0, endedAt: 0 },
     firstAfter: await page.evaluate(`demoPage.pictures[demoPage.pictures.lastIndexOf(${lastBefore}) + 1]`) };
 }
 
@@ -277,9 +278,9 @@ function nativeDump(input, retrace, startAt = null) {
   const whileHidden = await page.evaluate("({ pictures: demoPage.pictures.slice(), paused: demoPage.paused })");
   await page.send("Page.bringToFront");
   await browser.send("Target.closeTarget", { targetId });
-  await waitFor(page, "demoPage.holds.length === 1", 10);
+  await waitFor(page, "demoPage.holds.length === 1", 10).catch(() => {});
   await sleep(500);
-  const seekHold = await page.evaluate("demoPage.holds[0]");
+  const seekHold = (await page.evaluate("demoPage.holds[0]")) ?? { from: -1 };
   const after = await page.evaluate("demoPage.pictures.slice(0, 3)");
   check("left during a start at a retrace: there at its own speed, then held until shown",
     reachedMs < 60000 && whileHidden.paused && JSON.stringify(whileHidden.pictures) === JSON.stringify([START]) &&
