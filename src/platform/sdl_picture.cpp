@@ -7,10 +7,10 @@
 
 namespace pc {
 
-bool SdlPicture::SizedTexture::Make(SDL_Renderer* renderer, int w, int h,
+bool SdlPicture::SizedTexture::Make(SDL_Renderer* renderer, Uint32 format, int w, int h,
                                     SDL_TextureAccess access) {
   Destroy();
-  texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, w, h);
+  texture = SDL_CreateTexture(renderer, format, access, w, h);
   if (!texture) return false;
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
   // Every pixel opaque: copied, not blended with what is under it.
@@ -32,6 +32,11 @@ SdlPicture::SdlPicture(SDL_Renderer* renderer) : renderer_(renderer) {
   // 0 means no limit.
   maxTextureWidth_ = info.max_texture_width > 0 ? info.max_texture_width : MAX_PRESCALED_SIDE;
   maxTextureHeight_ = info.max_texture_height > 0 ? info.max_texture_height : MAX_PRESCALED_SIDE;
+  // Red, green, blue, alpha bytes in memory where the renderer takes them: OpenGL's own order,
+  // which a software OpenGL stores without converting each pixel as it is uploaded.
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+    if (info.texture_formats[i] == SDL_PIXELFORMAT_ABGR8888) format_ = SDL_PIXELFORMAT_ABGR8888;
+  }
 }
 
 SdlPicture::~SdlPicture() {
@@ -44,6 +49,14 @@ bool SdlPicture::SetPicture(const uint32_t* argb, int width, int height) {
   }
   const std::size_t size = static_cast<std::size_t>(width) * height;
   const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(uint32_t);
+  if (format_ == SDL_PIXELFORMAT_ABGR8888) {
+    incoming_.resize(size);
+    for (std::size_t i = 0; i < size; ++i) {
+      const uint32_t p = argb[i];
+      incoming_[i] = (p & 0xFF00FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+    }
+    argb = incoming_.data();
+  }
   // The rows that differ from the last picture's (all of them at a new size): only they are
   // uploaded and scaled again.
   int first = 0, last = height - 1;
@@ -59,7 +72,7 @@ bool SdlPicture::SetPicture(const uint32_t* argb, int width, int height) {
     }
     if (last < 0) return true;
   } else {
-    if (!source_.Make(renderer_, width, height, SDL_TEXTUREACCESS_STREAMING)) return false;
+    if (!source_.Make(renderer_, format_, width, height, SDL_TEXTUREACCESS_STREAMING)) return false;
     stale_.assign(static_cast<std::size_t>(height), 1);
     rowsSourceWidth_ = rowsSourceHeight_ = 0;  // the rows are planned again
   }
@@ -103,7 +116,8 @@ bool SdlPicture::DrawScaledRows(const PictureLayout& layout) {
     rowsSourceHeight_ = height_;
     rowsPrescaleX_ = layout.prescaleX;
     rowsPrescaleY_ = layout.prescaleY;
-    if (!rowsTexture_.Make(renderer_, area.width, area.height, SDL_TEXTUREACCESS_STREAMING)) {
+    if (!rowsTexture_.Make(renderer_, format_, area.width, area.height,
+                           SDL_TEXTUREACCESS_STREAMING)) {
       return false;
     }
   }
@@ -149,8 +163,8 @@ bool SdlPicture::DrawScanLines(const PictureLayout& layout) {
   if (!scanLines_.texture || layout.crtRows != scanLineRows_) {
     scanLineRows_ = layout.crtRows;
     const int height = static_cast<int>(scanLineRows_.size());
-    if (height > maxTextureHeight_ ||
-        !scanLines_.Make(renderer_, 1, height, SDL_TEXTUREACCESS_STATIC)) {
+    if (height > maxTextureHeight_ || !scanLines_.Make(renderer_, SDL_PIXELFORMAT_ARGB8888, 1,
+                                                       height, SDL_TEXTUREACCESS_STATIC)) {
       scanLines_.Destroy();
       return false;
     }

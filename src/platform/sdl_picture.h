@@ -39,7 +39,7 @@ class SdlPicture {
     int width = 0, height = 0;
 
     bool Fits(int w, int h) const { return texture && width == w && height == h; }
-    bool Make(SDL_Renderer* renderer, int w, int h, SDL_TextureAccess access);
+    bool Make(SDL_Renderer* renderer, Uint32 format, int w, int h, SDL_TextureAccess access);
     void Destroy();
   };
 
@@ -48,7 +48,9 @@ class SdlPicture {
 
   SDL_Renderer* renderer_;
   int maxTextureWidth_ = 0, maxTextureHeight_ = 0;
-  std::vector<uint32_t> argb_;  // the last picture
+  Uint32 format_ = SDL_PIXELFORMAT_ARGB8888;  // of the picture's textures
+  std::vector<uint32_t> incoming_;            // a new picture in that format
+  std::vector<uint32_t> argb_;                // the last picture, in that format
   int width_ = 0, height_ = 0;
   std::vector<uint8_t> stale_;  // the picture's rows changed since the scaled rows were made
   SizedTexture source_;         // the picture at its own size
