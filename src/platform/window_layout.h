@@ -38,7 +38,8 @@ constexpr int CRT_SCAN_LINES = 400;
 constexpr int CRT_MIN_TENTHS_PER_LINE = 25;
 // The brightness left between two scan lines (of 255).
 constexpr int CRT_GAP_BRIGHTNESS = 70;
-// The largest side of the intermediate (prescaled) picture; beyond it the linear pass enlarges.
+// The largest side of the intermediate (prescaled) picture the linear pass reads; beyond it the
+// linear pass enlarges (a host's largest texture side when its renderer gives none).
 constexpr int MAX_PRESCALED_SIDE = 4096;
 
 struct PictureLayout {
