@@ -103,7 +103,9 @@ function checkScreenshot(label, shot, size, nativeFile) {
 }
 
 // Another tab brought to the front for HIDDEN_MS, then this one again: what the page did
-// meanwhile (the hold it made).
+// meanwhile (the hold it made). In headless Chromium a new tab hides the one in front and
+// Page.bringToFront shows it again; with Emulation.setFocusEmulationEnabled on, every page
+// would stay visible, so this test leaves it off.
 const HIDDEN_MS = 2500, SETTLE_MS = 100;
 async function hide(page) {
   const at = () => page.evaluate("performance.now()");
