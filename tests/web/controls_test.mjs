@@ -6,8 +6,8 @@
 //   reference's samples at their place, times the gain of the moment (1, then 0.3 as the sound
 //   device scales them, then silence, 0.3 again, 1): the song goes on under the mute, sample for
 //   sample. The machine does not hear it either: its pictures at retraces all over part A
-//   (hash-at) equal the native run's, and part A ends at the song's order 2 as long after the
-//   sound opened as natively.
+//   (hash-at) equal the native run's as many pictures into the part, and part A ends at the
+//   song's order 2 as long after the sound opened as natively.
 // - A hidden page (another tab brought to the front) holds: over 2.5 s no picture comes and no
 //   sound plays (the tap gets silence only), and once the page is in front again the run goes on
 //   with the retrace it held at (its picture the first after) and from the same sample (the
@@ -44,7 +44,7 @@ const onset = (s) => { let i = 0; while (i < s.length && s[i] === 0) ++i; return
 
 // Part A's pictures, hashed all over the part (retraces of the page's run; the page's dialogue
 // takes real time, so its part A begins later than the native run's and the native pictures are
-// those as many retraces into the part).
+// those as many pictures into the part).
 const HASHED = Array.from({ length: 12 }, (_, i) => 100 * (i + 1));
 const nativePartA = runNative(nativeDemo, { input: WITH_MUSIC, holdEscFrom: 1400 }).trace.find((l) => l.part === "A");
 
@@ -134,7 +134,7 @@ async function hide(page) {
 }
 
 // While hidden: held at once (at the retrace after the picture on screen as the page was
-// hidden), no picture (and with `tapped`, no sound but silence); once shown, on from the retrace
+// hidden, or the one after it when the page was late for that one), no picture (and with `tapped`, no sound but silence); once shown, on from the retrace
 // it held at.
 function checkHidden(label, h, tapped = null) {
   const { hold } = h;
@@ -148,7 +148,8 @@ function checkHidden(label, h, tapped = null) {
   };
   let good = h.hiddenState[0] === "hidden" && h.hiddenState[1] === true && h.shownState[0] === "visible" &&
     h.shownState[1] === false && h.picturesDuring === 0 && hold.heldMs >= HIDDEN_MS - SETTLE_MS - 200 &&
-    hold.from === h.hiddenWith + 1 && hold.from > h.lastBefore && h.firstAfter === hold.from;
+    hold.from - h.hiddenWith >= 1 && hold.from - h.hiddenWith <= 2 && hold.from > h.lastBefore &&
+    h.firstAfter === hold.from;
   if (tapped) {
     record.soundBuffersDuring = tapped.filter((b) => during(b) && !b.silent).length;
     record.silentBuffersDuring = tapped.filter((b) => during(b) && b.silent).length;
@@ -249,16 +250,22 @@ function nativeDump(input, retrace, startAt = null) {
   const result = await page.evaluate("window.demoResult");
   const soundOpenedAt = await page.evaluate("demoPage.soundOpenedAt");
   const webPartA = result.trace.find((l) => l.part === "A");
+  // The part draws a picture a retrace; a retrace the page was late for (no picture of its own)
+  // is one the part's pictures fall behind the native run's.
+  const shownSet = new Set(await page.evaluate("demoPage.pictures"));
+  const missed = [];
+  for (let r = webPartA.first_retrace; r <= webPartA.last_retrace; ++r) if (!shownSet.has(r)) missed.push(r);
   const shift = webPartA.first_retrace - nativePartA.first_retrace;
-  checkScreenshot("part A", shotA, "320x200", nativeDump(WITH_MUSIC, shotA.retrace - shift));
-  const native = runNative(nativeDemo, { input: WITH_MUSIC, holdEscFrom: 1400, dumpAt: HASHED.map((r) => r - shift),
+  const nativeRetrace = (r) => r - shift - missed.filter((m) => m <= r).length;
+  checkScreenshot("part A", shotA, "320x200", nativeDump(WITH_MUSIC, nativeRetrace(shotA.retrace)));
+  const native = runNative(nativeDemo, { input: WITH_MUSIC, holdEscFrom: 1400, dumpAt: HASHED.map(nativeRetrace),
     readPicture: pictureHashOfPng });
-  const differing = HASHED.filter((r) => result.hashes[r] !== native.pictures[r - shift]);
+  const differing = HASHED.filter((r) => result.hashes[r] !== native.pictures[nativeRetrace(r)]);
   const partAEnd = webPartA ? webPartA.last_retrace - soundOpenedAt : null;
   check("the machine as at full volume: part A's pictures and its end at the song's place",
     differing.length === 0 && webPartA !== undefined && webPartA.song_position === nativePartA.song_position &&
     Math.abs(partAEnd - nativePartA.last_retrace) <= 3,
-    { differingPictures: differing, partABeganLaterBy: shift, webPartA, nativePartA, webSoundOpenedAtRetrace: soundOpenedAt,
+    { differingPictures: differing, partABeganLaterBy: shift, retracesMissed: missed, webPartA, nativePartA, webSoundOpenedAtRetrace: soundOpenedAt,
       webPartAEndsAfterSoundOpened: partAEnd });
   await page.send("Page.close").catch(() => {});
 }
@@ -293,6 +300,17 @@ function nativeDump(input, retrace, startAt = null) {
   await sleep(500);
   const shot = await pressScreenshot(page);
   checkScreenshot("part F", shot, "320x400", nativeDump("n\n", shot.retrace, START));
+  // Paused by the button, then hidden and shown: still paused (the page's going on is for the
+  // pause that hiding made only).
+  const pictures = await page.evaluate("demoPage.pictures.length");
+  const other = await browser.send("Target.createTarget", { url: "about:blank" });
+  await sleep(500);
+  await page.send("Page.bringToFront");
+  await browser.send("Target.closeTarget", { targetId: other.targetId });
+  await sleep(500);
+  const still = await page.evaluate(`({ visible: document.visibilityState, paused: demoPage.paused,
+    pictures: demoPage.pictures.length - ${pictures} })`);
+  check("paused, hidden and shown: still paused", still.visible === "visible" && still.paused && still.pictures === 0, still);
   await page.evaluate("demoPage.paused = false; demoPage.closing = true");
   await waitFor(page, 'document.title === "demo: done"', 60);
 }
