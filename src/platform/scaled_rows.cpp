@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/scaled_rows.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 namespace pc {
 
@@ -64,6 +66,65 @@ void FillScaledRows(const uint32_t* argb, int width, int height,
     MixRows(out.pixels.data() + rowLength * sample.source,
             out.pixels.data() + rowLength * (sample.source + 1u), row, rowLength, sample.nextShare);
   }
+}
+
+ScaledArea::Band ScaledArea::Update(const uint32_t* picture, int width, int height,
+                                    const PictureLayout& layout) {
+  const int areaWidth = layout.area.width, areaHeight = layout.area.height;
+  if (width <= 0 || height <= 0 || areaWidth <= 0 || areaHeight <= 0) return {};
+  const std::size_t size = static_cast<std::size_t>(width) * height;
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(uint32_t);
+  const bool planned = width == pictureWidth_ && height == pictureHeight_ &&
+                       areaWidth == areaWidth_ && areaHeight == areaHeight_ &&
+                       layout.prescaleX == prescaleX_ && layout.prescaleY == prescaleY_;
+  if (!planned) {
+    pictureWidth_ = width;
+    pictureHeight_ = height;
+    areaWidth_ = areaWidth;
+    areaHeight_ = areaHeight;
+    prescaleX_ = layout.prescaleX;
+    prescaleY_ = layout.prescaleY;
+    columns_ = SampleAxis(areaWidth, width, prescaleX_, true);
+    rows_ = SampleAxis(areaHeight, height, prescaleY_, true);
+    PlanScaledRows(rows_, height, kept_);
+    blends_.clear();
+    for (std::size_t y = 0; y < rows_.size(); ++y) {
+      if (rows_[y].nextShare != 0) blends_.push_back(static_cast<int>(y));
+    }
+    area_.assign(static_cast<std::size_t>(areaWidth) * areaHeight, 0);
+    picture_.assign(picture, picture + size);
+    changed_.assign(static_cast<std::size_t>(height), 1);
+  } else {
+    bool any = false;
+    for (int y = 0; y < height; ++y) {
+      const std::size_t at = static_cast<std::size_t>(y) * width;
+      const bool differs = std::memcmp(picture_.data() + at, picture + at, rowBytes) != 0;
+      changed_[static_cast<std::size_t>(y)] = differs ? 1 : 0;
+      if (differs) std::memcpy(picture_.data() + at, picture + at, rowBytes);
+      any = any || differs;
+    }
+    if (!any) return {};
+  }
+  FillScaledRows(picture_.data(), width, height, columns_, rows_, kept_, changed_.data());
+  // The area's rows that copy a kept row made again.
+  auto remade = [this, height](int row) {
+    if (row < height) return changed_[static_cast<std::size_t>(row)] != 0;
+    const AxisSample& sample = rows_[static_cast<std::size_t>(blends_[row - height])];
+    return changed_[sample.source] != 0 || changed_[sample.source + 1u] != 0;
+  };
+  Band band{areaHeight, 0};
+  const std::size_t areaRowBytes = static_cast<std::size_t>(areaWidth) * sizeof(uint32_t);
+  for (const ScaledRows::Run& run : kept_.runs) {
+    if (!remade(run.row)) continue;
+    const uint32_t* row = kept_.pixels.data() + static_cast<std::size_t>(run.row) * areaWidth;
+    for (int y = run.firstRow; y < run.firstRow + run.rows; ++y) {
+      std::memcpy(area_.data() + static_cast<std::size_t>(y) * areaWidth, row, areaRowBytes);
+    }
+    band.top = std::min(band.top, run.firstRow);
+    band.bottom = std::max(band.bottom, run.firstRow + run.rows);
+  }
+  if (band.top >= band.bottom) return {};
+  return band;
 }
 
 }  // namespace pc

@@ -36,6 +36,31 @@ void FillScaledRows(const uint32_t* argb, int width, int height,
                     const std::vector<AxisSample>& columns, const std::vector<AxisSample>& rows,
                     ScaledRows& out, const uint8_t* changed = nullptr);
 
+// The area of a linear scaling (layout.linear) kept picture after picture: a picture's rows that
+// differ from the last one's are scaled again, and the area's rows made from them rewritten.
+class ScaledArea {
+ public:
+  struct Band {
+    int top = 0, bottom = 0;  // the area's rows [top, bottom) made again; empty if none
+  };
+  // The area for a width x height picture (four bytes a pixel, any channel order) at the layout;
+  // all of it after a change of size or layout.
+  Band Update(const uint32_t* picture, int width, int height, const PictureLayout& layout);
+  const uint32_t* pixels() const { return area_.data(); }  // width() x height(), row after row
+  int width() const { return areaWidth_; }
+  int height() const { return areaHeight_; }
+
+ private:
+  std::vector<uint32_t> picture_;  // the last picture
+  int pictureWidth_ = 0, pictureHeight_ = 0, prescaleX_ = 0, prescaleY_ = 0;
+  std::vector<uint8_t> changed_;  // per picture row
+  std::vector<AxisSample> columns_, rows_;
+  std::vector<int> blends_;  // the area's rows that blend two picture rows, top to bottom
+  ScaledRows kept_;
+  std::vector<uint32_t> area_;
+  int areaWidth_ = 0, areaHeight_ = 0;
+};
+
 // a and b mixed, b's share s of 256, each channel rounded.
 inline uint32_t MixArgb(uint32_t a, uint32_t b, uint32_t s) {
   const uint32_t r = 256 - s;

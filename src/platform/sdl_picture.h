@@ -24,8 +24,8 @@ class SdlPicture {
   SdlPicture(const SdlPicture&) = delete;
   SdlPicture& operator=(const SdlPicture&) = delete;
 
-  // A new picture of width x height 0xAARRGGBB pixels; only the rows that differ from the last
-  // picture's are uploaded.
+  // A new picture of width x height 0xAARRGGBB pixels, drawn by the next Draw (which uploads only
+  // the rows that differ from what the textures hold).
   bool SetPicture(const uint32_t* argb, int width, int height);
   int width() const { return width_; }
   int height() const { return height_; }
@@ -43,24 +43,19 @@ class SdlPicture {
     void Destroy();
   };
 
-  bool DrawScaledRows(const PictureLayout& layout);
+  SDL_Texture* SourceTexture();
+  SDL_Texture* ScaledTexture(const PictureLayout& layout);
   bool DrawScanLines(const PictureLayout& layout);
 
   SDL_Renderer* renderer_;
   int maxTextureWidth_ = 0, maxTextureHeight_ = 0;
   Uint32 format_ = SDL_PIXELFORMAT_ARGB8888;  // of the picture's textures
-  std::vector<uint32_t> incoming_;            // a new picture in that format
-  std::vector<uint32_t> argb_;                // the last picture, in that format
+  std::vector<uint32_t> picture_;             // the last picture, in that format
   int width_ = 0, height_ = 0;
-  std::vector<uint8_t> stale_;  // the picture's rows changed since the scaled rows were made
-  SizedTexture source_;         // the picture at its own size
-
-  // The linear scalings' rows, for the area and picture size they were planned for.
-  SizedTexture rowsTexture_;
-  ScaledRows rows_;
-  std::vector<AxisSample> columnSamples_, rowSamples_;
-  int rowsSourceWidth_ = 0, rowsSourceHeight_ = 0, rowsPrescaleX_ = 0, rowsPrescaleY_ = 0;
-  std::vector<int> rowBlends_;  // the area's rows that blend two source rows, top to bottom
+  SizedTexture source_;               // the picture at its own size (nearest, integer)
+  std::vector<uint32_t> sourceHeld_;  // what source_ holds
+  ScaledArea scaled_;                 // the linear scalings' area
+  SizedTexture scaledTexture_;        // and its texture
 
   SizedTexture scanLines_;             // --crt: one pixel wide, as high as the area
   std::vector<uint8_t> scanLineRows_;  // the brightness of each of its rows

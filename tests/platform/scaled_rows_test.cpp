@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -118,6 +119,53 @@ INSTANTIATE_TEST_SUITE_P(Outputs, ScaledRowsTest,
                          testing::Values(AreaCase{960, 720, 200}, AreaCase{960, 720, 400},
                                          AreaCase{1920, 1080, 200}, AreaCase{1920, 1080, 400},
                                          AreaCase{1280, 1024, 400}, AreaCase{3840, 2160, 200}));
+
+// The area kept picture after picture: all of it at first and after a new layout, nothing for an
+// equal picture, and for a picture with a few changed rows exactly the band of the area's rows they
+// reach, the area then equal to one made from scratch.
+TEST(ScaledRowsTest, AreaFollowsThePicturesRowsAndTheLayout) {
+  const pc::PictureLayout window =
+      pc::LayoutPicture(960, 720, 320, 400, pc::Scaling::kSharp, false);
+  const pc::PictureLayout full =
+      pc::LayoutPicture(1920, 1080, 320, 400, pc::Scaling::kSharp, false);
+  auto fresh = [](const std::vector<uint32_t>& picture, const pc::PictureLayout& layout) {
+    pc::ScaledArea area;
+    area.Update(picture.data(), 320, 400, layout);
+    return std::vector<uint32_t>(area.pixels(),
+                                 area.pixels() + std::size_t{1} * area.width() * area.height());
+  };
+  auto pixels = [](const pc::ScaledArea& area) {
+    return std::vector<uint32_t>(area.pixels(),
+                                 area.pixels() + std::size_t{1} * area.width() * area.height());
+  };
+  pc::ScaledArea area;
+  std::vector<uint32_t> picture = RandomPicture(320, 400, 3);
+  auto band = area.Update(picture.data(), 320, 400, window);
+  EXPECT_EQ(band.top, 0);
+  EXPECT_EQ(band.bottom, 720);
+  EXPECT_EQ(pixels(area), fresh(picture, window));
+  band = area.Update(picture.data(), 320, 400, window);
+  EXPECT_GE(band.top, band.bottom) << "an equal picture makes nothing again";
+  // Rows 100 and 101 (at 1.8 area rows a row: area rows 180 to 182, with the blends either side).
+  const std::vector<uint32_t> other = RandomPicture(320, 400, 4);
+  std::copy_n(other.begin() + 100 * 320, 2 * 320, picture.begin() + 100 * 320);
+  band = area.Update(picture.data(), 320, 400, window);
+  const auto rows = pc::SampleAxis(720, 400, window.prescaleY, true);
+  int top = 720, bottom = 0;
+  for (int y = 0; y < 720; ++y) {
+    const pc::AxisSample& r = rows[static_cast<std::size_t>(y)];
+    const bool reached = (r.source >= 100 && r.source <= 101) ||
+                         (r.nextShare != 0 && r.source + 1 >= 100 && r.source + 1 <= 101);
+    if (reached) top = std::min(top, y), bottom = std::max(bottom, y + 1);
+  }
+  EXPECT_EQ(band.top, top);
+  EXPECT_EQ(band.bottom, bottom);
+  EXPECT_EQ(pixels(area), fresh(picture, window));
+  band = area.Update(picture.data(), 320, 400, full);
+  EXPECT_EQ(band.top, 0);
+  EXPECT_EQ(band.bottom, 1080);
+  EXPECT_EQ(pixels(area), fresh(picture, full));
+}
 
 TEST(ScaledRowsTest, MixRoundsEachChannel) {
   EXPECT_EQ(pc::MixArgb(0xFF000000u, 0xFFFFFFFFu, 128), 0xFF808080u);
