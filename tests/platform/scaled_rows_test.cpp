@@ -146,19 +146,24 @@ TEST(ScaledRowsTest, AreaFollowsThePicturesRowsAndTheLayout) {
   EXPECT_EQ(pixels(area), fresh(picture, window));
   band = area.Update(picture.data(), 320, 400, window);
   EXPECT_GE(band.top, band.bottom) << "an equal picture makes nothing again";
-  // Rows 100 and 101 (at 1.8 area rows a row: area rows 180 to 182, with the blends either side).
-  const std::vector<uint32_t> other = RandomPicture(320, 400, 4);
-  std::copy_n(other.begin() + 100 * 320, 2 * 320, picture.begin() + 100 * 320);
-  band = area.Update(picture.data(), 320, 400, window);
+  // The two rows below the source row of a blended area row from 180 on: that area row is made
+  // again although its own source row is not.
   const auto rows = pc::SampleAxis(720, 400, window.prescaleY, true);
+  int blend = 180;
+  while (rows[static_cast<std::size_t>(blend)].nextShare == 0) ++blend;
+  const int first = rows[static_cast<std::size_t>(blend)].source + 1;
+  const std::vector<uint32_t> other = RandomPicture(320, 400, 4);
+  std::copy_n(other.begin() + first * 320, 2 * 320, picture.begin() + first * 320);
+  band = area.Update(picture.data(), 320, 400, window);
   int top = 720, bottom = 0;
   for (int y = 0; y < 720; ++y) {
     const pc::AxisSample& r = rows[static_cast<std::size_t>(y)];
-    const bool reached = (r.source >= 100 && r.source <= 101) ||
-                         (r.nextShare != 0 && r.source + 1 >= 100 && r.source + 1 <= 101);
+    const bool reached = (r.source >= first && r.source <= first + 1) ||
+                         (r.nextShare != 0 && r.source + 1 >= first && r.source + 1 <= first + 1);
     if (reached) top = std::min(top, y), bottom = std::max(bottom, y + 1);
   }
   EXPECT_EQ(band.top, top);
+  EXPECT_EQ(band.top, blend);
   EXPECT_EQ(band.bottom, bottom);
   EXPECT_EQ(pixels(area), fresh(picture, window));
   band = area.Update(picture.data(), 320, 400, full);
