@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/recorder.h"
+#include "platform/replaced_files.h"
 
 namespace pc::detail {
 
@@ -49,7 +50,7 @@ bool WriteIndexedPng(const std::string& path, const pc::Picture& picture) {
   // Written beside its place and then renamed into it: whatever had the name (a link planted
   // there, another output's file) is replaced, never written through, and a write that fails (a
   // full disk) leaves no partial picture behind.
-  const std::string part = path + ".part";
+  const std::string part = pc::detail::PartialName(path);
   RemoveFile(part);  // left by a run that was killed
   std::FILE* file = OpenFile(part, "wbx");
   if (!file) return false;

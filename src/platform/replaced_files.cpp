@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <map>
+#include <string>
 
 #include "platform/files.h"
 
@@ -26,11 +27,15 @@ std::map<int, PendingFile>& Pending() {
 
 }  // namespace
 
+std::string PartialName(const std::string& name) {
+  return name + "." + std::to_string(ThisProcess()) + ".part";
+}
+
 int CreateReplacingFile(const std::string& name, int& fd) {
   fd = -1;
   if (const int refused = RefuseReplacedEntry(name); refused != 0) return refused;
   // Beside the old file, in the same folder, so that the rename replaces it in one step.
-  const std::string part = name + ".part";
+  const std::string part = PartialName(name);
   if (!RemoveFile(part) && errno != ENOENT) return errno;  // left by a killed run
   if (const int error = CreateNewFile(part, fd); error != 0) return error;
   Pending()[fd] = {part, name, false};

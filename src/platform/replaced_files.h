@@ -10,6 +10,10 @@
 
 namespace pc::detail {
 
+// The name a file is written under beside its place `name`: named after this process, so that
+// runs at once in one folder never write through each other's partial files.
+std::string PartialName(const std::string& name);
+
 // Creates the file `name` to be written: 0 and a descriptor in `fd`, or an errno value. An old
 // file without write permission (the read-only attribute) and a folder of that name are refused
 // (EACCES, EISDIR).
@@ -29,5 +33,7 @@ int CreateNewFile(const std::string& path, int& fd);
 // One write of at most `count` bytes: how many were written, or -1 with errno set.
 long WriteSome(int fd, const void* bytes, std::size_t count);
 int CloseDescriptor(int fd);
+// The running process's number, which no other process running has.
+long ThisProcess();
 
 }  // namespace pc::detail

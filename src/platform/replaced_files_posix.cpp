@@ -34,4 +34,6 @@ long WriteSome(int fd, const void* bytes, std::size_t count) {
 
 int CloseDescriptor(int fd) { return ::close(fd) == 0 ? 0 : errno; }
 
+long ThisProcess() { return static_cast<long>(::getpid()); }
+
 }  // namespace pc::detail

@@ -38,4 +38,6 @@ long WriteSome(int fd, const void* bytes, std::size_t count) {
 
 int CloseDescriptor(int fd) { return _close(fd) == 0 ? 0 : errno; }
 
+long ThisProcess() { return static_cast<long>(GetCurrentProcessId()); }
+
 }  // namespace pc::detail

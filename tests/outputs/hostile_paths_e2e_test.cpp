@@ -246,6 +246,28 @@ std::vector<Case> Cases() {
          for (const std::string& line : Lines(ReadText(dir / "t.jsonl")))
            EXPECT_EQ(line.front(), '{') << line;
        }},
+      // Several runs in one folder at once, each writing the module and dumping the same
+      // pictures: every one ends well, and each file is whole with no partial left beside it.
+      {"EightRunsInOneFolderAtOnce", nullptr,
+       "pids=; for i in 1 2 3 4 5 6 7 8; do " + quick +
+           "--dump-frames d --dump-at 30-32 < .stdin > out$i 2>&1 & pids=\"$pids $!\"; done; "
+           "failed=0; for p in $pids; do wait $p || failed=$((failed + 1)); done; exit $failed",
+       0,
+       [](const TempDir& dir, const RunResult&) {
+         EXPECT_TRUE(IsModule(dir / "swaps3m"));
+         for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
+           EXPECT_NE(entry.path().extension(), ".part")
+               << "left beside its place: " << entry.path();
+         }
+         for (int i = 1; i <= 8; ++i) {
+           const std::string out = ReadText(dir / ("out" + std::to_string(i)));
+           EXPECT_EQ(out.find("Runtime error"), std::string::npos) << "run " << i << ": " << out;
+         }
+         const auto first = ReadFile(dir / "d/000030.png");
+         EXPECT_FALSE(first.empty());
+         for (const char* name : {"d/000031.png", "d/000032.png"})
+           EXPECT_FALSE(ReadFile(dir / name).empty());
+       }},
       {"AnswersWithoutALineEnd", nullptr,
        std::string(SANITIZED ? "" : "ulimit -v 200000; ") + quick + "< /dev/zero", 0,
        [](const TempDir&, const RunResult& run) {
