@@ -25,9 +25,11 @@ void MixRows(const uint32_t* a, const uint32_t* b, uint32_t* out, std::size_t pi
 
 void PlanScaledRows(const std::vector<AxisSample>& rows, int sourceHeight, ScaledRows& out) {
   out.runs.clear();
+  out.blends.clear();
   int kept = sourceHeight;
   for (std::size_t y = 0; y < rows.size(); ++y) {
     const AxisSample& sample = rows[y];
+    if (sample.nextShare != 0) out.blends.push_back(static_cast<int>(y));
     const int row = sample.nextShare == 0 ? sample.source : kept++;
     if (!out.runs.empty() && out.runs.back().row == row) {
       ++out.runs.back().rows;
@@ -59,8 +61,8 @@ void FillScaledRows(const uint32_t* argb, int width, int height,
   }
   // The blended rows, in the order the plan gave them their places.
   std::size_t kept = static_cast<std::size_t>(height);
-  for (const AxisSample& sample : rows) {
-    if (sample.nextShare == 0) continue;
+  for (const int y : out.blends) {
+    const AxisSample& sample = rows[static_cast<std::size_t>(y)];
     uint32_t* row = out.pixels.data() + rowLength * kept++;
     if (!stale(sample.source) && !stale(sample.source + 1)) continue;
     MixRows(out.pixels.data() + rowLength * sample.source,
@@ -68,12 +70,32 @@ void FillScaledRows(const uint32_t* argb, int width, int height,
   }
 }
 
+RowBand TakeChangedRows(std::vector<uint32_t>& held, const uint32_t* now, int width, int height,
+                        uint8_t* changed) {
+  const std::size_t size = static_cast<std::size_t>(width) * height;
+  if (held.size() != size) {
+    held.assign(now, now + size);
+    if (changed) std::fill(changed, changed + height, uint8_t{1});
+    return {0, height};
+  }
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(uint32_t);
+  RowBand band{height, 0};
+  for (int y = 0; y < height; ++y) {
+    const std::size_t at = static_cast<std::size_t>(y) * width;
+    const bool differs = std::memcmp(held.data() + at, now + at, rowBytes) != 0;
+    if (changed) changed[y] = differs ? 1 : 0;
+    if (!differs) continue;
+    std::memcpy(held.data() + at, now + at, rowBytes);
+    band.top = std::min(band.top, y);
+    band.bottom = y + 1;
+  }
+  return band;
+}
+
 ScaledArea::Band ScaledArea::Update(const uint32_t* picture, int width, int height,
                                     const PictureLayout& layout) {
   const int areaWidth = layout.area.width, areaHeight = layout.area.height;
   if (width <= 0 || height <= 0 || areaWidth <= 0 || areaHeight <= 0) return {};
-  const std::size_t size = static_cast<std::size_t>(width) * height;
-  const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(uint32_t);
   const bool planned = width == pictureWidth_ && height == pictureHeight_ &&
                        areaWidth == areaWidth_ && areaHeight == areaHeight_ &&
                        layout.prescaleX == prescaleX_ && layout.prescaleY == prescaleY_;
@@ -87,29 +109,17 @@ ScaledArea::Band ScaledArea::Update(const uint32_t* picture, int width, int heig
     columns_ = SampleAxis(areaWidth, width, prescaleX_, true);
     rows_ = SampleAxis(areaHeight, height, prescaleY_, true);
     PlanScaledRows(rows_, height, kept_);
-    blends_.clear();
-    for (std::size_t y = 0; y < rows_.size(); ++y) {
-      if (rows_[y].nextShare != 0) blends_.push_back(static_cast<int>(y));
-    }
     area_.assign(static_cast<std::size_t>(areaWidth) * areaHeight, 0);
-    picture_.assign(picture, picture + size);
-    changed_.assign(static_cast<std::size_t>(height), 1);
-  } else {
-    bool any = false;
-    for (int y = 0; y < height; ++y) {
-      const std::size_t at = static_cast<std::size_t>(y) * width;
-      const bool differs = std::memcmp(picture_.data() + at, picture + at, rowBytes) != 0;
-      changed_[static_cast<std::size_t>(y)] = differs ? 1 : 0;
-      if (differs) std::memcpy(picture_.data() + at, picture + at, rowBytes);
-      any = any || differs;
-    }
-    if (!any) return {};
+    picture_.clear();  // all of it is taken as changed
   }
+  changed_.resize(static_cast<std::size_t>(height));
+  const RowBand differs = TakeChangedRows(picture_, picture, width, height, changed_.data());
+  if (differs.top >= differs.bottom) return {};
   FillScaledRows(picture_.data(), width, height, columns_, rows_, kept_, changed_.data());
   // The area's rows that copy a kept row made again.
   auto remade = [this, height](int row) {
     if (row < height) return changed_[static_cast<std::size_t>(row)] != 0;
-    const AxisSample& sample = rows_[static_cast<std::size_t>(blends_[row - height])];
+    const AxisSample& sample = rows_[static_cast<std::size_t>(kept_.blends[row - height])];
     return changed_[sample.source] != 0 || changed_[sample.source + 1u] != 0;
   };
   Band band{areaHeight, 0};

@@ -22,6 +22,8 @@ struct ScaledRows {
     int firstRow, rows, row;
   };
   std::vector<Run> runs;
+  // The kept rows after the source's own, each a blend: the area row whose sample it is.
+  std::vector<int> blends;
 };
 
 // The runs of an area sampled by `rows` (and so the rows kept: the source's sourceHeight rows
@@ -36,13 +38,22 @@ void FillScaledRows(const uint32_t* argb, int width, int height,
                     const std::vector<AxisSample>& columns, const std::vector<AxisSample>& rows,
                     ScaledRows& out, const uint8_t* changed = nullptr);
 
+// Rows [top, bottom) of a picture; empty when top >= bottom.
+struct RowBand {
+  int top = 0, bottom = 0;
+};
+
+// The rows of `now` (width x height pixels) that differ from `held`, which takes them: held is
+// made `now` whole when it is not of that size (all rows differ then). With `changed` (height
+// flags), each row's flag says whether it differed. Returns the band from the first to the last.
+RowBand TakeChangedRows(std::vector<uint32_t>& held, const uint32_t* now, int width, int height,
+                        uint8_t* changed = nullptr);
+
 // The area of a linear scaling (layout.linear) kept picture after picture: a picture's rows that
 // differ from the last one's are scaled again, and the area's rows made from them rewritten.
 class ScaledArea {
  public:
-  struct Band {
-    int top = 0, bottom = 0;  // the area's rows [top, bottom) made again; empty if none
-  };
+  using Band = RowBand;  // the area's rows made again
   // The area for a width x height picture (four bytes a pixel, any channel order) at the layout;
   // all of it after a change of size or layout.
   Band Update(const uint32_t* picture, int width, int height, const PictureLayout& layout);
@@ -55,7 +66,6 @@ class ScaledArea {
   int pictureWidth_ = 0, pictureHeight_ = 0, prescaleX_ = 0, prescaleY_ = 0;
   std::vector<uint8_t> changed_;  // per picture row
   std::vector<AxisSample> columns_, rows_;
-  std::vector<int> blends_;  // the area's rows that blend two picture rows, top to bottom
   ScaledRows kept_;
   std::vector<uint32_t> area_;
   int areaWidth_ = 0, areaHeight_ = 0;

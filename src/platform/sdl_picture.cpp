@@ -43,20 +43,22 @@ SdlPicture::~SdlPicture() {
   for (SizedTexture* texture : {&source_, &scaledTexture_, &scanLines_}) texture->Destroy();
 }
 
-bool SdlPicture::SetPicture(const uint32_t* argb, int width, int height) {
+bool SdlPicture::SetPicture(const uint8_t* indices, const uint32_t* colours, int width,
+                            int height) {
   if (width <= 0 || height <= 0 || width > maxTextureWidth_ || height > maxTextureHeight_) {
     return false;
   }
+  // The colours in the textures' byte order, then every pixel through them once.
+  uint32_t shown[256];
+  for (int i = 0; i < 256; ++i) {
+    const uint32_t c = colours[i];
+    shown[i] = format_ == SDL_PIXELFORMAT_ABGR8888
+                   ? (c & 0xFF00FF00u) | (c >> 16 & 0xFFu) | (c & 0xFFu) << 16
+                   : c;
+  }
   const std::size_t size = static_cast<std::size_t>(width) * height;
   picture_.resize(size);
-  if (format_ == SDL_PIXELFORMAT_ABGR8888) {
-    for (std::size_t i = 0; i < size; ++i) {
-      const uint32_t p = argb[i];
-      picture_[i] = (p & 0xFF00FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
-    }
-  } else {
-    std::memcpy(picture_.data(), argb, size * sizeof(uint32_t));
-  }
+  for (std::size_t i = 0; i < size; ++i) picture_[i] = shown[indices[i]];
   width_ = width;
   height_ = height;
   return true;
@@ -74,26 +76,18 @@ bool SdlPicture::Draw(const PictureLayout& layout) {
 
 // The picture at its own size, its rows that differ from what the texture holds uploaded.
 SDL_Texture* SdlPicture::SourceTexture() {
-  const std::size_t rowBytes = static_cast<std::size_t>(width_) * sizeof(uint32_t);
-  int first = 0, last = height_ - 1;
-  if (source_.Fits(width_, height_)) {
-    first = height_;
-    last = -1;
-    for (int y = 0; y < height_; ++y) {
-      const std::size_t at = static_cast<std::size_t>(y) * width_;
-      if (std::memcmp(sourceHeld_.data() + at, picture_.data() + at, rowBytes) == 0) continue;
-      first = std::min(first, y);
-      last = y;
+  if (!source_.Fits(width_, height_)) {
+    if (!source_.Make(renderer_, format_, width_, height_, SDL_TEXTUREACCESS_STREAMING)) {
+      return nullptr;
     }
-    if (last < 0) return source_.texture;
-  } else if (!source_.Make(renderer_, format_, width_, height_, SDL_TEXTUREACCESS_STREAMING)) {
-    return nullptr;
+    sourceHeld_.clear();  // all of it to upload
   }
-  sourceHeld_ = picture_;
-  const SDL_Rect band{0, first, width_, last - first + 1};
-  if (SDL_UpdateTexture(source_.texture, &band,
-                        picture_.data() + static_cast<std::size_t>(first) * width_,
-                        static_cast<int>(rowBytes)) != 0) {
+  const RowBand band = TakeChangedRows(sourceHeld_, picture_.data(), width_, height_);
+  if (band.top >= band.bottom) return source_.texture;
+  const SDL_Rect rows{0, band.top, width_, band.bottom - band.top};
+  if (SDL_UpdateTexture(source_.texture, &rows,
+                        picture_.data() + static_cast<std::size_t>(band.top) * width_,
+                        width_ * static_cast<int>(sizeof(uint32_t))) != 0) {
     source_.Destroy();
     return nullptr;
   }

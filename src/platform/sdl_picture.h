@@ -24,9 +24,10 @@ class SdlPicture {
   SdlPicture(const SdlPicture&) = delete;
   SdlPicture& operator=(const SdlPicture&) = delete;
 
-  // A new picture of width x height 0xAARRGGBB pixels, drawn by the next Draw (which uploads only
-  // the rows that differ from what the textures hold).
-  bool SetPicture(const uint32_t* argb, int width, int height);
+  // A new picture: width x height palette indices and the 256 colours they stand for
+  // (0xAARRGGBB), drawn by the next Draw (which uploads only the rows that differ from what the
+  // textures hold).
+  bool SetPicture(const uint8_t* indices, const uint32_t* colours, int width, int height);
   int width() const { return width_; }
   int height() const { return height_; }
   // Draws the last picture at the layout (made for its size). False if nothing could be drawn.

@@ -468,10 +468,7 @@ class WindowHost final : public Host {
       for (int c = 0; c < 3; ++c) rgb |= uint32_t{WidenDac(picture.palette[i][c])} << (16 - 8 * c);
       colours[i] = rgb;
     }
-    const std::size_t size = static_cast<std::size_t>(picture.width) * picture.height;
-    argb_.resize(size);
-    for (std::size_t i = 0; i < size; ++i) argb_[i] = colours[picture.pixels[i]];
-    return picture_->SetPicture(argb_.data(), picture.width, picture.height);
+    return picture_->SetPicture(picture.pixels, colours, picture.width, picture.height);
   }
 
   void Present() {
@@ -517,7 +514,6 @@ class WindowHost final : public Host {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlPicture> picture_;  // the picture's textures and how they are drawn
-  std::vector<uint32_t> argb_;           // the picture through its palette
   bool crtTooLowSaid_ = false;
   bool visible_ = false;
   SDL_Scancode swallowedKey_ = SDL_SCANCODE_UNKNOWN;

@@ -35,11 +35,13 @@ class SdlPictureTest : public testing::Test {
 
   // Draws the picture and expects the output to be its scaled rows inside the area and the
   // clear colour outside.
-  void ExpectDrawn(pc::SdlPicture& drawn, const std::vector<uint32_t>& picture, int height,
+  void ExpectDrawn(pc::SdlPicture& drawn, const std::vector<uint8_t>& indices, int height,
                    const pc::PictureLayout& layout) {
     SDL_SetRenderDrawColor(renderer_, 1, 2, 3, 255);
     SDL_RenderClear(renderer_);
-    ASSERT_TRUE(drawn.SetPicture(picture.data(), 320, height));
+    ASSERT_TRUE(drawn.SetPicture(indices.data(), palette_.data(), 320, height));
+    std::vector<uint32_t> picture(indices.size());
+    for (std::size_t i = 0; i < indices.size(); ++i) picture[i] = palette_[indices[i]];
     ASSERT_TRUE(drawn.Draw(layout));
     SDL_RenderPresent(renderer_);
     const auto columns = pc::SampleAxis(layout.area.width, 320, layout.prescaleX, true);
@@ -71,14 +73,22 @@ class SdlPictureTest : public testing::Test {
   }
 
   static constexpr int WIDTH = 1024, HEIGHT = 720;
+  // 256 colours of random red, green and blue.
+  std::vector<uint32_t> palette_ = [] {
+    std::mt19937 random(5);
+    std::vector<uint32_t> colours(256);
+    for (uint32_t& colour : colours) colour = 0xFF000000u | (random() & 0xFFFFFFu);
+    return colours;
+  }();
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
 };
 
-std::vector<uint32_t> RandomPicture(int height, uint32_t seed) {
+// Random palette indices.
+std::vector<uint8_t> RandomPicture(int height, uint32_t seed) {
   std::mt19937 random(seed);
-  std::vector<uint32_t> picture(static_cast<std::size_t>(320) * height);
-  for (uint32_t& pixel : picture) pixel = 0xFF000000u | (random() & 0xFFFFFFu);
+  std::vector<uint8_t> picture(static_cast<std::size_t>(320) * height);
+  for (uint8_t& pixel : picture) pixel = static_cast<uint8_t>(random());
   return picture;
 }
 
@@ -89,10 +99,10 @@ TEST_F(SdlPictureTest, SharpAreaIsTheScaledRowsAndFollowsChangedRows) {
     const pc::PictureLayout layout =
         pc::LayoutPicture(WIDTH, HEIGHT, 320, height, pc::Scaling::kSharp, false);
     ASSERT_TRUE(layout.linear);
-    std::vector<uint32_t> picture = RandomPicture(height, 1);
+    std::vector<uint8_t> picture = RandomPicture(height, 1);
     ExpectDrawn(drawn, picture, height, layout);
     // Rows 10..19 and the last one change; the rest is what was uploaded before.
-    const std::vector<uint32_t> other = RandomPicture(height, 2);
+    const std::vector<uint8_t> other = RandomPicture(height, 2);
     for (const int y : {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, height - 1}) {
       std::copy_n(other.begin() + y * 320, 320, picture.begin() + y * 320);
     }
