@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <numeric>
 
 namespace pc {
 
@@ -92,6 +93,20 @@ RowBand TakeChangedRows(std::vector<uint32_t>& held, const uint32_t* now, int wi
   return band;
 }
 
+int SampleRepeat(const std::vector<AxisSample>& samples) {
+  auto same = [](const AxisSample& a, const AxisSample& b) {
+    return a.source == b.source && a.nextShare == b.nextShare;
+  };
+  int repeat = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 1; i <= samples.size(); ++i) {
+    if (i < samples.size() && same(samples[i], samples[start])) continue;
+    repeat = std::gcd(repeat, static_cast<int>(i - start));
+    start = i;
+  }
+  return std::max(repeat, 1);
+}
+
 ScaledArea::Band ScaledArea::Update(const uint32_t* picture, int width, int height,
                                     const PictureLayout& layout) {
   const int areaWidth = layout.area.width, areaHeight = layout.area.height;
@@ -107,9 +122,14 @@ ScaledArea::Band ScaledArea::Update(const uint32_t* picture, int width, int heig
     prescaleX_ = layout.prescaleX;
     prescaleY_ = layout.prescaleY;
     columns_ = SampleAxis(areaWidth, width, prescaleX_, true);
+    repeat_ = SampleRepeat(columns_);
+    keptWidth_ = areaWidth / repeat_;
+    for (int x = 0; x < keptWidth_; ++x)
+      columns_[static_cast<std::size_t>(x)] = columns_[static_cast<std::size_t>(x) * repeat_];
+    columns_.resize(static_cast<std::size_t>(keptWidth_));
     rows_ = SampleAxis(areaHeight, height, prescaleY_, true);
     PlanScaledRows(rows_, height, kept_);
-    area_.assign(static_cast<std::size_t>(areaWidth) * areaHeight, 0);
+    area_.assign(static_cast<std::size_t>(keptWidth_) * areaHeight, 0);
     picture_.clear();  // all of it is taken as changed
   }
   changed_.resize(static_cast<std::size_t>(height));
@@ -123,12 +143,12 @@ ScaledArea::Band ScaledArea::Update(const uint32_t* picture, int width, int heig
     return changed_[sample.source] != 0 || changed_[sample.source + 1u] != 0;
   };
   Band band{areaHeight, 0};
-  const std::size_t areaRowBytes = static_cast<std::size_t>(areaWidth) * sizeof(uint32_t);
+  const std::size_t rowBytes = static_cast<std::size_t>(keptWidth_) * sizeof(uint32_t);
   for (const ScaledRows::Run& run : kept_.runs) {
     if (!remade(run.row)) continue;
-    const uint32_t* row = kept_.pixels.data() + static_cast<std::size_t>(run.row) * areaWidth;
+    const uint32_t* row = kept_.pixels.data() + static_cast<std::size_t>(run.row) * keptWidth_;
     for (int y = run.firstRow; y < run.firstRow + run.rows; ++y) {
-      std::memcpy(area_.data() + static_cast<std::size_t>(y) * areaWidth, row, areaRowBytes);
+      std::memcpy(area_.data() + static_cast<std::size_t>(y) * keptWidth_, row, rowBytes);
     }
     band.top = std::min(band.top, run.firstRow);
     band.bottom = std::max(band.bottom, run.firstRow + run.rows);

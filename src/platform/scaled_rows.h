@@ -49,8 +49,15 @@ struct RowBand {
 RowBand TakeChangedRows(std::vector<uint32_t>& held, const uint32_t* now, int width, int height,
                         uint8_t* changed = nullptr);
 
+// The number of equal samples that every run of equal neighbours along `samples` is a whole
+// multiple of (1 if none): the axis is then that many times its every such sample, so a
+// nearest-neighbour stretch of the narrower one by that whole factor gives it exactly.
+int SampleRepeat(const std::vector<AxisSample>& samples);
+
 // The area of a linear scaling (layout.linear) kept picture after picture: a picture's rows that
 // differ from the last one's are scaled again, and the area's rows made from them rewritten.
+// Where its columns repeat (three output columns a source column in a 960 wide window), it is
+// kept that many times narrower, to be stretched across the area by nearest neighbour.
 class ScaledArea {
  public:
   using Band = RowBand;  // the area's rows made again
@@ -58,8 +65,9 @@ class ScaledArea {
   // all of it after a change of size or layout.
   Band Update(const uint32_t* picture, int width, int height, const PictureLayout& layout);
   const uint32_t* pixels() const { return area_.data(); }  // width() x height(), row after row
-  int width() const { return areaWidth_; }
-  int height() const { return areaHeight_; }
+  int width() const { return keptWidth_; }                 // the area's width / columnRepeat()
+  int height() const { return areaHeight_; }               // the area's height
+  int columnRepeat() const { return repeat_; }  // output columns a kept column stands for
 
  private:
   std::vector<uint32_t> picture_;  // the last picture
@@ -68,7 +76,7 @@ class ScaledArea {
   std::vector<AxisSample> columns_, rows_;
   ScaledRows kept_;
   std::vector<uint32_t> area_;
-  int areaWidth_ = 0, areaHeight_ = 0;
+  int areaWidth_ = 0, areaHeight_ = 0, keptWidth_ = 0, repeat_ = 1;
 };
 
 // a and b mixed, b's share s of 256, each channel rounded.

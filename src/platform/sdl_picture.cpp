@@ -94,24 +94,26 @@ SDL_Texture* SdlPicture::SourceTexture() {
   return source_.texture;
 }
 
-// The area at its own size, copied 1:1: its rows made again where the picture changed, uploaded
-// as one band.
+// The area at its own height (and its width, or that over a whole number of equal columns),
+// copied 1:1 or stretched across by that number: its rows made again where the picture changed,
+// uploaded as one band.
 SDL_Texture* SdlPicture::ScaledTexture(const PictureLayout& layout) {
   const PictureRect& area = layout.area;
-  if (area.width > maxTextureWidth_ || area.height > maxTextureHeight_) return nullptr;
+  if (area.height > maxTextureHeight_) return nullptr;
   ScaledArea::Band band = scaled_.Update(picture_.data(), width_, height_, layout);
-  if (!scaledTexture_.Fits(area.width, area.height)) {
-    if (!scaledTexture_.Make(renderer_, format_, area.width, area.height,
-                             SDL_TEXTUREACCESS_STREAMING)) {
+  const int width = scaled_.width();
+  if (width <= 0 || width > maxTextureWidth_) return nullptr;
+  if (!scaledTexture_.Fits(width, area.height)) {
+    if (!scaledTexture_.Make(renderer_, format_, width, area.height, SDL_TEXTUREACCESS_STREAMING)) {
       return nullptr;
     }
     band = {0, area.height};
   }
   if (band.top < band.bottom) {
-    const SDL_Rect rows{0, band.top, area.width, band.bottom - band.top};
+    const SDL_Rect rows{0, band.top, width, band.bottom - band.top};
     if (SDL_UpdateTexture(scaledTexture_.texture, &rows,
-                          scaled_.pixels() + static_cast<std::size_t>(band.top) * area.width,
-                          area.width * static_cast<int>(sizeof(uint32_t))) != 0) {
+                          scaled_.pixels() + static_cast<std::size_t>(band.top) * width,
+                          width * static_cast<int>(sizeof(uint32_t))) != 0) {
       scaledTexture_.Destroy();
       return nullptr;
     }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Draws the scanned-out picture (already through its palette) into an SDL renderer's output at
 // its layout: nearest-neighbour stretches straight from the picture's own texture; the linear
-// scalings (sharp, the CRT look's base) copy a texture of the area's own size made from the
-// picture's scaled rows, where the picture changed only (a render-target pass and a linear
-// filter would cost a software renderer such as a display without a GPU several times as much);
-// the CRT look's scan lines are multiplied over them.
+// scalings (sharp, the CRT look's base) copy a texture of the area's own height made from the
+// picture's scaled rows, where the picture changed only, and as wide as the area or narrower by
+// the whole number of equal output columns each of its columns makes (stretched across by
+// nearest neighbour: the same pixels for a smaller texture to upload and read). A render-target
+// pass and a linear filter would cost a software renderer such as a display without a GPU
+// several times as much. The CRT look's scan lines are multiplied over them.
 #pragma once
 
 #include <SDL.h>

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The scaled rows against the area worked out pixel by pixel from the two axes' samples, for
-// pictures of both heights in a window, at 1080 and at 4K; and that filling again only the rows a
-// new picture changed gives the area of the new picture.
+// pictures of both heights in a window, at 1080 and at 4K; that filling again only the rows a
+// new picture changed gives the area of the new picture; and that the kept area, narrower where
+// its columns repeat, gives every output pixel.
 #include "platform/scaled_rows.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,7 @@ std::vector<uint32_t> Area(const ScaledRows& rows) {
 
 struct AreaCase {
   int outputWidth, outputHeight, sourceHeight;
+  int columnRepeat;  // output columns per column the kept area holds
 };
 
 class ScaledRowsTest : public testing::TestWithParam<AreaCase> {};
@@ -113,12 +115,32 @@ TEST_P(ScaledRowsTest, EveryRowOfTheAreaIsItsSamples) {
   }
   pc::FillScaledRows(picture.data(), 320, c.sourceHeight, columns, rows, scaled, flags.data());
   expectArea("changed rows");
+
+  // The kept area: narrower by its repeat, and every output column the kept one it stands in.
+  pc::ScaledArea kept;
+  kept.Update(picture.data(), 320, c.sourceHeight, layout);
+  EXPECT_EQ(pc::SampleRepeat(columns), c.columnRepeat);
+  ASSERT_EQ(kept.columnRepeat(), c.columnRepeat);
+  ASSERT_EQ(kept.width() * c.columnRepeat, width);
+  ASSERT_EQ(kept.height(), height);
+  int wrong = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const uint32_t shown = kept.pixels()[static_cast<std::size_t>(y) * kept.width() +
+                                           static_cast<std::size_t>(x / c.columnRepeat)];
+      if (shown != AreaPixel(picture, 320, columns, rows, x, y) && ++wrong <= 3) {
+        ADD_FAILURE() << "kept area: pixel " << x << "," << y;
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, ScaledRowsTest,
-                         testing::Values(AreaCase{960, 720, 200}, AreaCase{960, 720, 400},
-                                         AreaCase{1920, 1080, 200}, AreaCase{1920, 1080, 400},
-                                         AreaCase{1280, 1024, 400}, AreaCase{3840, 2160, 200}));
+                         testing::Values(AreaCase{960, 720, 200, 3}, AreaCase{960, 720, 400, 3},
+                                         AreaCase{1920, 1080, 200, 1}, AreaCase{1920, 1080, 400, 1},
+                                         AreaCase{1280, 1024, 400, 4}, AreaCase{3840, 2160, 200, 9},
+                                         AreaCase{1000, 750, 200, 1}));
 
 // The area kept picture after picture: all of it at first and after a new layout, nothing for an
 // equal picture, and for a picture with a few changed rows exactly the band of the area's rows they

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "platform/scaled_rows.h"
@@ -16,10 +17,15 @@
 
 namespace {
 
-class SdlPictureTest : public testing::Test {
+// Output sizes: a window whose area repeats each column three times (a texture narrower than the
+// area, stretched), and a full 1080 screen whose columns blend (a texture of the area's width).
+class SdlPictureTest : public testing::TestWithParam<std::pair<int, int>> {
  protected:
   void SetUp() override {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
+    outputWidth_ = GetParam().first;
+    outputHeight_ = GetParam().second;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, outputWidth_, outputHeight_, 32,
+                                              SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(surface_, nullptr) << SDL_GetError();
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     ASSERT_NE(renderer_, nullptr) << SDL_GetError();
@@ -57,8 +63,8 @@ class SdlPictureTest : public testing::Test {
       }
     }
     int wrong = 0;
-    for (int y = 0; y < HEIGHT; ++y) {
-      for (int x = 0; x < WIDTH; ++x) {
+    for (int y = 0; y < outputHeight_; ++y) {
+      for (int x = 0; x < outputWidth_; ++x) {
         const int ax = x - layout.area.x, ay = y - layout.area.y;
         const bool inside = ax >= 0 && ay >= 0 && ax < layout.area.width && ay < layout.area.height;
         const uint32_t expected =
@@ -72,7 +78,7 @@ class SdlPictureTest : public testing::Test {
     EXPECT_EQ(wrong, 0);
   }
 
-  static constexpr int WIDTH = 1024, HEIGHT = 720;
+  int outputWidth_ = 0, outputHeight_ = 0;
   // 256 colours of random red, green and blue.
   std::vector<uint32_t> palette_ = [] {
     std::mt19937 random(5);
@@ -92,12 +98,12 @@ std::vector<uint8_t> RandomPicture(int height, uint32_t seed) {
   return picture;
 }
 
-TEST_F(SdlPictureTest, SharpAreaIsTheScaledRowsAndFollowsChangedRows) {
+TEST_P(SdlPictureTest, SharpAreaIsTheScaledRowsAndFollowsChangedRows) {
   for (const int height : {400, 200}) {
     SCOPED_TRACE(testing::Message() << height << " lines");
     pc::SdlPicture drawn(renderer_);
     const pc::PictureLayout layout =
-        pc::LayoutPicture(WIDTH, HEIGHT, 320, height, pc::Scaling::kSharp, false);
+        pc::LayoutPicture(outputWidth_, outputHeight_, 320, height, pc::Scaling::kSharp, false);
     ASSERT_TRUE(layout.linear);
     std::vector<uint8_t> picture = RandomPicture(height, 1);
     ExpectDrawn(drawn, picture, height, layout);
@@ -111,5 +117,8 @@ TEST_F(SdlPictureTest, SharpAreaIsTheScaledRowsAndFollowsChangedRows) {
     ExpectDrawn(drawn, picture, height, layout);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Outputs, SdlPictureTest,
+                         testing::Values(std::pair{1024, 720}, std::pair{1920, 1080}));
 
 }  // namespace
