@@ -27,8 +27,10 @@ constexpr int CANVAS_WIDTH = 960;  // the 4:3 picture area, 320 x 240 three time
 constexpr int CANVAS_HEIGHT = 720;
 constexpr double NANOS_PER_MS = 1e6;
 constexpr int CONSOLE_POLL_MS = 30;
-// A step of the program's idle work is begun only this long before a wait's end.
-constexpr int64_t IDLE_MARGIN_NANOS = 4'000'000;
+// A step of the program's idle work is begun only this long before a wait's end: the rest of
+// the wait is the browser's, for its own work between the program's (drawing the picture, the
+// sound's callbacks), which at the first part's first pictures takes several milliseconds.
+constexpr int64_t IDLE_MARGIN_NANOS = 8'000'000;
 
 // The page's side (index.html).
 EM_JS(void, PageWrite, (const char* text), { Module.demoPage.write(UTF8ToString(text)); });
@@ -126,20 +128,52 @@ class PageConsole final : public Console {
 };
 
 // The SDL sound device, which tells the page when it has opened and is heard at the page's
-// volume (its mute included).
+// volume (its mute included). Web Audio asks for its first buffers only some 50 to 100 ms after
+// the device opens, and then several at once when the thread was busy meanwhile (the first
+// part's set-up): the machine holds at the opening, its clock stopped and the device playing
+// silence, until the device has asked for its first buffers, so that the music begins on a
+// device that already runs at its pace and the browser has had its turn. Natively the sound
+// opens at once; here the machine goes on from the same machine time, so the music is where it
+// would be. A device that never asks (a suspended audio context) is waited for only so long.
 class PageAudio final : public SdlAudio {
  public:
   explicit PageAudio(Clock& clock) : clock_(clock) {}
   bool Open(int rate, AudioRenderFn render, void* user, std::string& error) override {
-    if (!SdlAudio::Open(rate, render, user, error)) return false;
-    PageSoundOpened(static_cast<double>(clock_.Now()) / RETRACE_DOTS);
+    const int64_t openedAt = clock_.Now();
+    render_ = render;
+    renderUser_ = user;
+    silentBuffers_ = 0;
+    if (!SdlAudio::Open(rate, &PageAudio::Render, this, error)) return false;
+    const double since = emscripten_get_now();
+    while (silentBuffers_ < OPENING_BUFFERS && emscripten_get_now() - since < OPENING_WAIT_MS &&
+           !StopRequested()) {
+      emscripten_sleep(1);
+    }
+    clock_.Restart(openedAt);
+    PageSoundOpened(static_cast<double>(openedAt) / RETRACE_DOTS);
     return true;
   }
 
  private:
+  static constexpr int OPENING_BUFFERS = 3;
+  static constexpr double OPENING_WAIT_MS = 500;
+
+  // Silence for the device's first buffers, then the music.
+  static void Render(float* frames, int count, void* self) {
+    auto* audio = static_cast<PageAudio*>(self);
+    if (audio->silentBuffers_ < OPENING_BUFFERS) {
+      ++audio->silentBuffers_;
+      std::fill(frames, frames + 2 * count, 0.0f);
+      return;
+    }
+    audio->render_(frames, count, audio->renderUser_);
+  }
   int HeardVolume() const override { return std::clamp(PageVolume(), 0, FULL_VOLUME); }
 
   Clock& clock_;
+  AudioRenderFn render_ = nullptr;
+  void* renderUser_ = nullptr;
+  int silentBuffers_ = 0;  // of the device's first buffers, those it has had
 };
 
 class WebHost final : public Host {

@@ -132,7 +132,7 @@ try {
   const runCpuBefore = browserCpuSeconds(browser.child.pid), runWallBefore = Date.now();
   // performance.now() counts from the start of the navigation.
   figures.startMs = await page.evaluate(`(() => { const r = (t) => Math.round(t);
-    return { pageScript: r(demoPage.loadStarted), moduleReady: r(demoPage.runtimeReadyAt),
+    return { pageScript: r(demoPage.loadStarted), rehearsal: r(demoPage.rehearsalMs), moduleReady: r(demoPage.runtimeReadyAt),
       answered: r(demoPage.answeredAt), firstPicture: r(demoPage.firstPictureAt) }; })()`);
   const latest = () => page.evaluate("demoPage.pictures.length ? demoPage.pictures[demoPage.pictures.length - 1] : 0");
   const currentPart = () => page.evaluate("demoPage.parts.length ? demoPage.parts[demoPage.parts.length - 1] : null");
