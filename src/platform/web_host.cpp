@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/scaled_rows.h"
 #include "platform/scancodes.h"
 #include "platform/sdl_audio.h"
 
@@ -39,10 +40,24 @@ EM_JS(void, PageTakeLine, (char* buffer, int size),
       { stringToUTF8(Module.demoPage.takeLine(), buffer, size); });
 EM_JS(int, PageClosing, (), { return Module.demoPage.closing ? 1 : 0; });
 EM_JS(void, PageShowPicture, (int shown), { Module.demoPage.showPicture(shown != 0); });
-// The picture's RGBA bytes, width x height, onto the canvas.
-EM_JS(void, PageDrawPicture, (const uint32_t* rgba, int width, int height), {
-  Module.demoPage.drawPicture(HEAPU8.subarray(rgba, rgba + 4 * width * height), width, height);
-});
+// The whole factors the page enlarges a width x height picture by before the browser's scaling
+// (prescaleX << 8 | prescaleY), or 0 when the page enlarges it itself (the CRT look).
+EM_JS(int, PagePrescale, (int width, int height),
+      { return Module.demoPage.prescaleFor(width, height); });
+// Rows [top, bottom) of a width x height picture changed: their RGBA bytes, row after row, and
+// (unless null) the same rows enlarged by the factors, onto the canvas.
+EM_JS(void, PageDrawRows,
+      (const uint32_t* rows, int width, int height, int top, int bottom, const uint32_t* enlarged,
+       int prescaleX, int prescaleY),
+      {
+        const length = 4 * width * (bottom - top);
+        Module.demoPage.drawPicture(
+            HEAPU8.subarray(rows, rows + length), width, height, top, bottom,
+            enlarged
+                ? new Uint8ClampedArray(HEAPU8.buffer, enlarged, length * prescaleX * prescaleY)
+                : null,
+            prescaleX, prescaleY);
+      });
 // Returns when the page's clock (performance.now(), in ms) has reached `until`.
 EM_ASYNC_JS(void, PageWaitUntil, (double until), { await Module.demoPage.waitUntil(until); });
 // A part begins at this retrace.
@@ -225,7 +240,25 @@ class WebHost final : public Host {
     }
     const int count = picture.width * picture.height;
     for (int i = 0; i < count; ++i) rgba_[i] = colours[picture.pixels[i]];
-    PageDrawPicture(rgba_.data(), picture.width, picture.height);
+    // Only the rows that differ from the picture on the canvas go there, enlarged here: the
+    // browser's drawing is most of the page's work a retrace, and many pictures change a band of
+    // rows or none at all (the canvas keeps what it shows, so an equal picture is shown already).
+    const RowBand band = TakeChangedRows(shown_, rgba_.data(), picture.width, picture.height);
+    if (band.top < band.bottom) {
+      const uint32_t* rows = rgba_.data() + static_cast<std::size_t>(band.top) * picture.width;
+      const int prescale = PagePrescale(picture.width, picture.height);
+      const int prescaleX = prescale >> 8, prescaleY = prescale & 0xFF;
+      const uint32_t* enlarged = nullptr;
+      if (prescaleX > 0 && prescaleY > 0) {
+        enlarged_.resize(static_cast<std::size_t>(picture.width) * prescaleX *
+                         (band.bottom - band.top) * prescaleY);
+        EnlargeRows(rgba_.data(), picture.width, band.top, band.bottom, prescaleX, prescaleY,
+                    enlarged_.data());
+        enlarged = enlarged_.data();
+      }
+      PageDrawRows(rows, picture.width, picture.height, band.top, band.bottom, enlarged, prescaleX,
+                   prescaleY);
+    }
     PagePictureShown(RetraceCount());
   }
 
@@ -282,7 +315,9 @@ class WebHost final : public Host {
   PageConsole console_;
   PageAudio audio_{clock_};
   SDL_Window* window_ = nullptr;
-  std::vector<uint32_t> rgba_;  // the picture's colours, row after row
+  std::vector<uint32_t> rgba_;      // the picture's colours, row after row
+  std::vector<uint32_t> shown_;     // the colours on the canvas (empty before the first picture)
+  std::vector<uint32_t> enlarged_;  // the changed rows enlarged for the canvas
   bool showing_ = false;
   KeyQueue keys_;
   double lastYieldMs_ = 0;  // when the thread was last handed to the browser
