@@ -15,7 +15,8 @@
 // - The PNG button saves the picture on screen at its own size: held by the pause in part A
 //   (320 x 200) and in part F (320 x 400, reached by the address #8500, without sound), the
 //   download is named after the retrace of the picture shown and equals, pixel for pixel, the
-//   native dump of that retrace.
+//   native dump of that retrace. The canvas then holds that picture enlarged by whole factors,
+//   pixel for pixel (the page puts only the rows that changed into it, picture after picture).
 //
 //   node tests/web/controls_test.mjs NATIVE_DEMO WEB_BUILD_DIR
 import { execFileSync } from "node:child_process";
@@ -100,6 +101,35 @@ function checkScreenshot(label, shot, size, nativeFile) {
   check(`${label}: the PNG button saves the picture of retrace ${shot.retrace} at ${size}, as the native dump`,
     shot.name === expectedName && `${saved.width}x${saved.height}` === size && differing === 0,
     { name: shot.name, size: `${saved.width}x${saved.height}`, differingPixels: differing });
+}
+
+// The pixels of the shown canvas that are not the picture at its own size (the PNG button's)
+// enlarged by whole factors, nearest neighbour; run while the demo is held.
+async function checkCanvas(label, page) {
+  const found = await page.evaluate(`(async () => {
+    const image = new Image();
+    image.src = demoPage.pictureAsPng();
+    await image.decode();
+    const own = document.createElement("canvas");
+    own.width = image.width;
+    own.height = image.height;
+    const o = own.getContext("2d");
+    o.drawImage(image, 0, 0);
+    const picture = new Uint32Array(o.getImageData(0, 0, own.width, own.height).data.buffer);
+    const c = document.getElementById("canvas");
+    const shown = new Uint32Array(c.getContext("2d").getImageData(0, 0, c.width, c.height).data.buffer);
+    const fx = c.width / own.width, fy = c.height / own.height;
+    let differing = 0;
+    for (let y = 0; y < c.height; ++y) {
+      for (let x = 0; x < c.width; ++x) {
+        if (shown[y * c.width + x] !== picture[Math.floor(y / fy) * own.width + Math.floor(x / fx)]) ++differing;
+      }
+    }
+    return { canvas: c.width + "x" + c.height, picture: own.width + "x" + own.height, differing };
+  })()`);
+  const [cw, ch] = found.canvas.split("x").map(Number), [pw, ph] = found.picture.split("x").map(Number);
+  check(`${label}: the canvas is the picture on screen enlarged by whole factors`,
+    cw % pw === 0 && ch % ph === 0 && cw > pw && found.differing === 0, found);
 }
 
 // Another tab brought to the front for HIDDEN_MS, then this one again: what the page did
@@ -204,6 +234,7 @@ function nativeDump(input, retrace, startAt = null) {
   // The PNG button, held in part A; the sound up to here is compared.
   const heldForPngAt = await at();
   const shotA = await pressScreenshot(page);
+  await checkCanvas("part A", page);
   const tapped = (await takeTapped(page)).filter((b) => b.at < heldForPngAt);
 
   checkHidden("hidden page, with sound", hiding, tapped);
@@ -299,6 +330,7 @@ function nativeDump(input, retrace, startAt = null) {
   checkHidden("hidden page, without sound", await hide(page));
   await sleep(500);
   const shot = await pressScreenshot(page);
+  await checkCanvas("part F", page);
   checkScreenshot("part F", shot, "320x400", nativeDump("n\n", shot.retrace, START));
   // Paused by the button, then hidden and shown: still paused (the page's going on is for the
   // pause that hiding made only).
