@@ -28,6 +28,9 @@ constexpr int CANVAS_WIDTH = 960;  // the 4:3 picture area, 320 x 240 three time
 constexpr int CANVAS_HEIGHT = 720;
 constexpr double NANOS_PER_MS = 1e6;
 constexpr int CONSOLE_POLL_MS = 30;
+// The enlarged picture made room for at the start: 16 times the largest picture (a 1920 x 1080
+// screen enlarges 320 x 400 five times across and three times down, 320 x 200 five by six).
+constexpr std::size_t ENLARGED_RESERVE_FACTOR = 16;
 // A step of the program's idle work is begun only this long before a wait's end: the rest of
 // the wait is the browser's, for its own work between the program's (drawing the picture, the
 // sound's callbacks), which at the first part's first pictures takes several milliseconds.
@@ -214,6 +217,11 @@ class WebHost final : public Host {
       return false;
     }
     rgba_.resize(static_cast<std::size_t>(MAX_PICTURE_WIDTH) * MAX_PICTURE_HEIGHT);
+    // Room for the enlarged picture up to a full-HD screen's, taken (and filled) here: taken at
+    // the first picture, it made that picture milliseconds slower, which a start at a part
+    // could not spare.
+    enlarged_.resize(static_cast<std::size_t>(MAX_PICTURE_WIDTH) * MAX_PICTURE_HEIGHT *
+                     ENLARGED_RESERVE_FACTOR);
     PageSettings(ScalingName(options.scaling), options.crt ? 1 : 0, options.volume,
                  options.mute ? 1 : 0);
     return true;
@@ -250,8 +258,9 @@ class WebHost final : public Host {
       const int prescaleX = prescale >> 8, prescaleY = prescale & 0xFF;
       const uint32_t* enlarged = nullptr;
       if (prescaleX > 0 && prescaleY > 0) {
-        enlarged_.resize(static_cast<std::size_t>(picture.width) * prescaleX *
-                         (band.bottom - band.top) * prescaleY);
+        const std::size_t size = static_cast<std::size_t>(picture.width) * prescaleX *
+                                 (band.bottom - band.top) * prescaleY;
+        if (enlarged_.size() < size) enlarged_.resize(size);
         EnlargeRows(rgba_.data(), picture.width, band.top, band.bottom, prescaleX, prescaleY,
                     enlarged_.data());
         enlarged = enlarged_.data();
