@@ -72,9 +72,9 @@ class ScaledArea {
   // all of it after a change of size or layout.
   Band Update(const uint32_t* picture, int width, int height, const PictureLayout& layout);
   const uint32_t* pixels() const { return area_.data(); }  // width() x height(), row after row
-  int width() const { return keptWidth_; }                 // the area's width / columnRepeat()
+  int width() const { return keptWidth_; }                 // the area's width / ColumnRepeat()
   int height() const { return areaHeight_; }               // the area's height
-  int columnRepeat() const { return repeat_; }  // output columns a kept column stands for
+  int ColumnRepeat() const { return repeat_; }  // output columns a kept column stands for
 
  private:
   std::vector<uint32_t> picture_;  // the last picture

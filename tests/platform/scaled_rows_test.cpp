@@ -120,7 +120,7 @@ TEST_P(ScaledRowsTest, EveryRowOfTheAreaIsItsSamples) {
   pc::ScaledArea kept;
   kept.Update(picture.data(), 320, c.sourceHeight, layout);
   EXPECT_EQ(pc::SampleRepeat(columns), c.columnRepeat);
-  ASSERT_EQ(kept.columnRepeat(), c.columnRepeat);
+  ASSERT_EQ(kept.ColumnRepeat(), c.columnRepeat);
   ASSERT_EQ(kept.width() * c.columnRepeat, width);
   ASSERT_EQ(kept.height(), height);
   int wrong = 0;
