@@ -43,8 +43,9 @@ await page.evaluate("document.getElementById('with-sound').click()");
 // The pause: 8 s into the sound, held 2.5 s.
 const PAUSE_AFTER_FRAMES = 8 * RATE, PAUSE_MS = 2500, SETTLE_MS = 100;
 await waitFor(page, `${tappedFrames} > ${PAUSE_AFTER_FRAMES}`, 120);
-await page.evaluate("document.getElementById('pause').click()");
-const pausedAt = await page.evaluate("performance.now()");
+// The time is taken before the click, in the same task: a buffer the page makes between the
+// two can only be later.
+const pausedAt = await page.evaluate("(() => { const t = performance.now(); document.getElementById('pause').click(); return t; })()");
 await new Promise((r) => setTimeout(r, SETTLE_MS));
 const picturesBefore = await page.evaluate("demoPage.pictures.length");
 await new Promise((r) => setTimeout(r, PAUSE_MS - SETTLE_MS));
@@ -66,9 +67,10 @@ const paused = pause.picturesDuring === 0 && pause.soundBuffersDuring === 0 && p
   pause.heldMs >= 2000 && pause.heldAtRetrace > lastBefore && firstAfter === pause.heldAtRetrace;
 await waitFor(page, `${tappedFrames} > ${RATE * (SECONDS + 8)}`, 120);
 const web = await page.evaluate(`(() => {
-  // The silence the pause made is left out (whole buffers of zeros from the pause on until the
-  // run went on).
-  const kept = window.tapped.filter((b) => !(b.silent && b.at > ${pausedAt} && b.at < ${resumedAt} + 500));
+  // The silence the pause made is left out: the whole buffers of zeros from the pause on until
+  // the first sound after it went on (however late a busy machine plays it).
+  const resumed = window.tapped.findIndex((b) => !b.silent && b.at > ${resumedAt});
+  const kept = window.tapped.filter((b, i) => !(b.silent && b.at > ${pausedAt} && (resumed < 0 || i < resumed)));
   const all = new Float32Array(kept.reduce((n, b) => n + b.length, 0));
   let at = 0;
   for (const b of kept) { all.set(b, at); at += b.length; }
