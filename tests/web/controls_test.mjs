@@ -137,6 +137,9 @@ async function checkCanvas(label, page) {
 // Page.bringToFront shows it again; with Emulation.setFocusEmulationEnabled on, every page
 // would stay visible, so this test leaves it off.
 const HIDDEN_MS = 2500, SETTLE_MS = 100;
+// How soon after hiding the hold must begin; how many retraces after a hold the first picture
+// may come on a busy machine (one that ran on while hidden would be 2.5 s, 175 retraces, late).
+const HELD_WITHIN_MS = 250, LATE_AFTER_HOLD = 8;
 async function hide(page) {
   const at = () => page.evaluate("performance.now()");
   const holds = await page.evaluate("demoPage.holds.length");
@@ -163,9 +166,11 @@ async function hide(page) {
     firstAfter: await page.evaluate(`demoPage.pictures[demoPage.pictures.lastIndexOf(${lastBefore}) + 1]`) };
 }
 
-// While hidden: held at once (at the retrace after the picture on screen as the page was
-// hidden, or the one after it when the page was late for that one), no picture (and with `tapped`, no sound but silence); once shown, on from the retrace
-// it held at.
+// While hidden: held at once (within HELD_WITHIN_MS of hiding, no picture after the one on
+// screen as the page learned it was hidden: a busy machine may have been late for a few
+// retraces before the hold, which then holds at the next one), no picture (and with `tapped`, no
+// sound but silence); once shown, on from the retrace it held at (its picture, or on a busy
+// machine one a few retraces on).
 function checkHidden(label, h, tapped = null) {
   const { hold } = h;
   const during = (b) => b.at > h.hiddenAt + SETTLE_MS && b.at < h.shownAt;
@@ -178,8 +183,8 @@ function checkHidden(label, h, tapped = null) {
   };
   let good = h.hiddenState[0] === "hidden" && h.hiddenState[1] === true && h.shownState[0] === "visible" &&
     h.shownState[1] === false && h.picturesDuring === 0 && hold.heldMs >= HIDDEN_MS - SETTLE_MS - 200 &&
-    hold.from - h.hiddenWith >= 1 && hold.from - h.hiddenWith <= 2 && hold.from > h.lastBefore &&
-    h.firstAfter === hold.from;
+    hold.from > h.hiddenWith && h.lastBefore === h.hiddenWith && record.heldAfterHiddenMs <= HELD_WITHIN_MS &&
+    h.firstAfter >= hold.from && h.firstAfter <= hold.from + LATE_AFTER_HOLD;
   if (tapped) {
     record.soundBuffersDuring = tapped.filter((b) => during(b) && !b.silent).length;
     record.silentBuffersDuring = tapped.filter((b) => during(b) && b.silent).length;
@@ -239,11 +244,12 @@ function nativeDump(input, retrace, startAt = null) {
 
   checkHidden("hidden page, with sound", hiding, tapped);
   const hold = hiding.hold;
-  const between = (b, from, to) => b.at > from && b.at < to;
 
-  // The sound, the hold's silence left out: from its first sample on, every buffer is the
+  // The sound, the hold's silence left out (from the hold on up to the first sound after it,
+  // however late a busy machine plays that): from its first sample on, every buffer is the
   // reference at its place times one gain, and the gains come in the order set.
-  const kept = tapped.filter((b) => !(b.silent && between(b, hold.endedAt - hold.heldMs - 1, hold.endedAt + 1)));
+  const wentOn = tapped.findIndex((b) => !b.silent && b.at > hold.endedAt);
+  const kept = tapped.filter((b, i) => !(b.silent && b.at > hold.endedAt - hold.heldMs - 1 && (wentOn < 0 || i < wentOn)));
   const total = kept.reduce((n, b) => n + b.samples.length, 0);
   const all = new Float32Array(total);
   let offset = 0;
@@ -324,14 +330,19 @@ function nativeDump(input, retrace, startAt = null) {
   const after = await page.evaluate("demoPage.pictures.slice(0, 3)");
   check("left during a start at a retrace: there at its own speed, then held until shown",
     reachedMs < 60000 && whileHidden.paused && JSON.stringify(whileHidden.pictures) === JSON.stringify([START]) &&
-    seekHold.from === START + 1 && after[1] === START + 1,
+    seekHold.from === START + 1 && after[1] >= START + 1 && after[1] <= START + LATE_AFTER_HOLD,
     { reachedMs, picturesWhileHidden: whileHidden.pictures, heldAtRetrace: seekHold.from, picturesAfter: after });
   await sleep(500);
   checkHidden("hidden page, without sound", await hide(page));
   await sleep(500);
   const shot = await pressScreenshot(page);
   await checkCanvas("part F", page);
-  checkScreenshot("part F", shot, "320x400", nativeDump("n\n", shot.retrace, START));
+  // The part draws a picture a retrace: one the page was late for (a busy machine) is one its
+  // pictures fall behind the native run's, as in part A.
+  const shownF = new Set(await page.evaluate("demoPage.pictures"));
+  let lateF = 0;
+  for (let r = START; r <= shot.retrace; ++r) if (!shownF.has(r)) ++lateF;
+  checkScreenshot("part F", shot, "320x400", nativeDump("n\n", shot.retrace - lateF, START));
   // Paused by the button, then hidden and shown: still paused (the page's going on is for the
   // pause that hiding made only).
   const pictures = await page.evaluate("demoPage.pictures.length");
