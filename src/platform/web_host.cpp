@@ -35,6 +35,10 @@ constexpr std::size_t ENLARGED_RESERVE_FACTOR = 16;
 // the wait is the browser's, for its own work between the program's (drawing the picture, the
 // sound's callbacks), which at the first part's first pictures takes several milliseconds.
 constexpr int64_t IDLE_MARGIN_NANOS = 8'000'000;
+// Nor in the first second after the pictures begin to show (the end of the text screen): the
+// browser's first frames with the picture are its longest (the canvas's first buffers, code it
+// compiles as it first runs it).
+constexpr uint32_t IDLE_QUIET_RETRACES = 70;
 
 // The page's side (index.html).
 EM_JS(void, PageWrite, (const char* text), { Module.demoPage.write(UTF8ToString(text)); });
@@ -96,13 +100,17 @@ EM_JS(void, PageSoundOpened, (double retraces), { Module.demoPage.soundOpened(re
 // on once the hold is over, from the same machine time.
 class PageClock final : public Clock {
  public:
-  explicit PageClock(std::function<void()> hold) : hold_(std::move(hold)) { Restart(0); }
+  PageClock(std::function<void()> hold, std::function<bool()> idleAllowed)
+      : hold_(std::move(hold)), idleAllowed_(std::move(idleAllowed)) {
+    Restart(0);
+  }
   int64_t Now() override { return DotsFromNanos(Nanos() - originNanos_); }
   void SleepUntil(int64_t t) override {
     // The end moves with the clock's origin when a hold restarts it.
     const auto until = [&] { return originNanos_ + NanosFromDots(t) + 1; };
     // The program's idle work first, while a step surely ends in time.
-    while (!PagePaused() && Nanos() + IDLE_MARGIN_NANOS < until() && RunIdleStep()) {
+    while (!PagePaused() && Nanos() + IDLE_MARGIN_NANOS < until() && idleAllowed_() &&
+           RunIdleStep()) {
     }
     for (;;) {
       if (PagePaused()) hold_();
@@ -119,6 +127,7 @@ class PageClock final : public Clock {
  private:
   static int64_t Nanos() { return static_cast<int64_t>(emscripten_get_now() * NANOS_PER_MS); }
   std::function<void()> hold_;
+  std::function<bool()> idleAllowed_;
   int64_t originNanos_ = 0;
   double lastWaitMs_ = 0;
 };
@@ -237,6 +246,7 @@ class WebHost final : public Host {
     if (picture.graphics != showing_) {
       showing_ = picture.graphics;
       PageShowPicture(showing_);
+      if (showing_) idleFromRetrace_ = RetraceCount() + IDLE_QUIET_RETRACES;
     }
     if (!picture.graphics) return;
     // Bytes R, G, B, A in memory: the words are little-endian ABGR.
@@ -320,7 +330,7 @@ class WebHost final : public Host {
     PageHeld(next, emscripten_get_now() - heldFrom);
   }
 
-  PageClock clock_{[this] { HoldHere(); }};
+  PageClock clock_{[this] { HoldHere(); }, [this] { return RetraceCount() >= idleFromRetrace_; }};
   PageConsole console_;
   PageAudio audio_{clock_};
   SDL_Window* window_ = nullptr;
@@ -329,7 +339,8 @@ class WebHost final : public Host {
   std::vector<uint32_t> enlarged_;  // the changed rows enlarged for the canvas
   bool showing_ = false;
   KeyQueue keys_;
-  double lastYieldMs_ = 0;  // when the thread was last handed to the browser
+  double lastYieldMs_ = 0;        // when the thread was last handed to the browser
+  uint32_t idleFromRetrace_ = 0;  // the idle work waits for this retrace
 };
 
 }  // namespace
