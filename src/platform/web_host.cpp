@@ -70,6 +70,9 @@ EM_ASYNC_JS(void, PageWaitUntil, (double until), { await Module.demoPage.waitUnt
 // A part begins at this retrace.
 EM_JS(void, PagePartBegins, (int letter, uint32_t retrace),
       { Module.demoPage.partBegins(String.fromCharCode(letter), retrace); });
+// Returns once the browser has drawn a frame with what the page shows now (or after a time, as a
+// hidden page draws none).
+EM_ASYNC_JS(void, PageFrameDrawn, (), { await Module.demoPage.frameDrawn(); });
 // A picture went to the canvas at this retrace (the page counts them against the retraces).
 EM_JS(void, PagePictureShown, (uint32_t retrace), { Module.demoPage.pictureShown(retrace); });
 // The page's pause (its button, Space, P, or the page hidden; a close ends it) and what is
@@ -243,6 +246,7 @@ class WebHost final : public Host {
   bool WantsPicture() override { return true; }
 
   void ShowPicture(const Picture& picture) override {
+    const bool first = picture.graphics && !showing_;
     if (picture.graphics != showing_) {
       showing_ = picture.graphics;
       PageShowPicture(showing_);
@@ -279,6 +283,7 @@ class WebHost final : public Host {
                    prescaleY);
     }
     PagePictureShown(RetraceCount());
+    if (first) HoldForFirstFrame();
   }
 
   void DeliverHostKeys(uint32_t retrace) override {
@@ -328,6 +333,17 @@ class WebHost final : public Host {
     clock_.Restart(now);
     audio_.Hold(false);
     PageHeld(next, emscripten_get_now() - heldFrom);
+  }
+
+  // The browser's first frame with the pictures (the text screen gone, the whole canvas new) is
+  // its longest, longer than a retrace: the machine holds after the first picture, its clock
+  // stopped, until the browser has drawn that frame, so that the retraces after it are not
+  // missed. The music plays on meanwhile: the pictures follow it that much later, a few
+  // milliseconds.
+  void HoldForFirstFrame() {
+    const int64_t now = clock_.Now();
+    PageFrameDrawn();
+    clock_.Restart(now);
   }
 
   PageClock clock_{[this] { HoldHere(); }, [this] { return RetraceCount() >= idleFromRetrace_; }};
