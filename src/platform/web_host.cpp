@@ -103,17 +103,14 @@ EM_JS(void, PageSoundOpened, (double retraces), { Module.demoPage.soundOpened(re
 // on once the hold is over, from the same machine time.
 class PageClock final : public Clock {
  public:
-  PageClock(std::function<void()> hold, std::function<bool()> idleAllowed)
-      : hold_(std::move(hold)), idleAllowed_(std::move(idleAllowed)) {
-    Restart(0);
-  }
+  explicit PageClock(std::function<void()> hold) : hold_(std::move(hold)) { Restart(0); }
   int64_t Now() override { return DotsFromNanos(Nanos() - originNanos_); }
   void SleepUntil(int64_t t) override {
     // The end moves with the clock's origin when a hold restarts it.
     const auto until = [&] { return originNanos_ + NanosFromDots(t) + 1; };
     // The program's idle work first, while a step surely ends in time.
-    while (!PagePaused() && Nanos() + IDLE_MARGIN_NANOS < until() && idleAllowed_() &&
-           RunIdleStep()) {
+    while (!PagePaused() && Nanos() + IDLE_MARGIN_NANOS < until() &&
+           RetraceCount() >= idleFromRetrace_ && RunIdleStep()) {
     }
     for (;;) {
       if (PagePaused()) hold_();
@@ -122,6 +119,8 @@ class PageClock final : public Clock {
     }
     lastWaitMs_ = emscripten_get_now();
   }
+  // No idle work before this retrace.
+  void QuietUntil(uint32_t retrace) { idleFromRetrace_ = retrace; }
   // When a wait last handed the thread to the browser (ms of the page's clock).
   double LastWaitMs() const { return lastWaitMs_; }
   TimeOfDay LocalTime() override { return LocalTimeOfDay(); }
@@ -130,8 +129,8 @@ class PageClock final : public Clock {
  private:
   static int64_t Nanos() { return static_cast<int64_t>(emscripten_get_now() * NANOS_PER_MS); }
   std::function<void()> hold_;
-  std::function<bool()> idleAllowed_;
   int64_t originNanos_ = 0;
+  uint32_t idleFromRetrace_ = 0;
   double lastWaitMs_ = 0;
 };
 
@@ -250,7 +249,7 @@ class WebHost final : public Host {
     if (picture.graphics != showing_) {
       showing_ = picture.graphics;
       PageShowPicture(showing_);
-      if (showing_) idleFromRetrace_ = RetraceCount() + IDLE_QUIET_RETRACES;
+      if (showing_) clock_.QuietUntil(RetraceCount() + IDLE_QUIET_RETRACES);
     }
     if (!picture.graphics) return;
     // Bytes R, G, B, A in memory: the words are little-endian ABGR.
@@ -346,7 +345,7 @@ class WebHost final : public Host {
     clock_.Restart(now);
   }
 
-  PageClock clock_{[this] { HoldHere(); }, [this] { return RetraceCount() >= idleFromRetrace_; }};
+  PageClock clock_{[this] { HoldHere(); }};
   PageConsole console_;
   PageAudio audio_{clock_};
   SDL_Window* window_ = nullptr;
@@ -355,8 +354,7 @@ class WebHost final : public Host {
   std::vector<uint32_t> enlarged_;  // the changed rows enlarged for the canvas
   bool showing_ = false;
   KeyQueue keys_;
-  double lastYieldMs_ = 0;        // when the thread was last handed to the browser
-  uint32_t idleFromRetrace_ = 0;  // the idle work waits for this retrace
+  double lastYieldMs_ = 0;  // when the thread was last handed to the browser
 };
 
 }  // namespace
