@@ -9,6 +9,7 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,15 +40,30 @@ EM_JS(void, PageRunEnded,
 
 std::istringstream answers;
 
+constexpr const char* SCALING_ERROR =
+    "{\"error\":\"the scaling is 0 (sharp), 1 (integer) or 2 (nearest)\"}";
+
+// The scalings as the page numbers them.
+constexpr pc::Scaling PAGE_SCALINGS[] = {pc::Scaling::kSharp, pc::Scaling::kInteger,
+                                         pc::Scaling::kNearest};
+
+// The layout the page asks for; false for an unknown scaling.
+bool PageLayout(int outputWidth, int outputHeight, int sourceWidth, int sourceHeight, int scaling,
+                int crt, pc::PictureLayout& layout) {
+  if (scaling < 0 || scaling >= static_cast<int>(std::size(PAGE_SCALINGS))) return false;
+  layout = pc::LayoutPicture(outputWidth, outputHeight, sourceWidth, sourceHeight,
+                             PAGE_SCALINGS[scaling], crt != 0);
+  return true;
+}
+
 }  // namespace
 
 // The page's layout of the picture on its canvas, the window's own (platform/window_layout.h):
-// canvas size in device pixels, the picture's size (320 x 200, 320 x 400), the scaling ("sharp",
-// "integer", "nearest") and whether the CRT look is on. The answer is a JSON object, valid until
-// the next call:
-//   Module.ccall("demo_picture_layout", "string",
-//                ["number", "number", "number", "number", "string", "number"],
-//                [1920, 1080, 320, 200, "sharp", 0])
+// canvas size in device pixels, the picture's size (320 x 200, 320 x 400), the scaling (0 sharp,
+// 1 integer, 2 nearest) and whether the CRT look is on. The answer is a JSON object, valid until
+// the next call. Numbers only, so that the page calls the export itself, at any time: ccall
+// answers with a promise while the program waits (for a retrace, for an answer).
+//   Module.UTF8ToString(Module._demo_picture_layout(1920, 1080, 320, 200, 0, 0))
 //   -> {"x":240,"y":0,"width":1440,"height":1080,"prescaleX":5,"prescaleY":6,"linear":true,
 //       "integerScale":5,"crtRows":[],"crtTooLow":false}
 // crtRows (--crt, where the area has at least 2.5 rows a scan line) holds one brightness of 255
@@ -55,15 +71,27 @@ std::istringstream answers;
 // An unknown scaling gives {"error":"..."}.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* demo_picture_layout(int outputWidth, int outputHeight,
                                                                 int sourceWidth, int sourceHeight,
-                                                                const char* scaling, int crt) {
+                                                                int scaling, int crt) {
   static std::string answer;
-  pc::Scaling chosen;
-  if (!scaling || !pc::ParseScaling(scaling, chosen)) {
-    answer = "{\"error\":\"the scaling is sharp, integer or nearest\"}";
-  } else {
-    answer = pc::PictureLayoutJson(
-        pc::LayoutPicture(outputWidth, outputHeight, sourceWidth, sourceHeight, chosen, crt != 0));
-  }
+  pc::PictureLayout layout;
+  answer = PageLayout(outputWidth, outputHeight, sourceWidth, sourceHeight, scaling, crt, layout)
+               ? pc::PictureLayoutJson(layout)
+               : SCALING_ERROR;
+  return answer.c_str();
+}
+
+// The layout's samples of the picture (the same arguments), which the page's shader draws the
+// area from pixel by pixel as the window does: {"columns":[...],"rows":[...]}, each number
+// source | share << 16 | brightness << 24 (platform/window_layout.h). An unknown scaling gives
+// {"error":"..."}.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* demo_picture_samples(int outputWidth, int outputHeight,
+                                                                 int sourceWidth, int sourceHeight,
+                                                                 int scaling, int crt) {
+  static std::string answer;
+  pc::PictureLayout layout;
+  answer = PageLayout(outputWidth, outputHeight, sourceWidth, sourceHeight, scaling, crt, layout)
+               ? pc::PictureSamplesJson(layout, sourceWidth, sourceHeight)
+               : SCALING_ERROR;
   return answer.c_str();
 }
 

@@ -107,18 +107,6 @@ int SampleRepeat(const std::vector<AxisSample>& samples) {
   return std::max(repeat, 1);
 }
 
-void EnlargeRows(const uint32_t* picture, int width, int top, int bottom, int prescaleX,
-                 int prescaleY, uint32_t* out) {
-  const std::size_t outWidth = static_cast<std::size_t>(width) * prescaleX;
-  for (int y = top; y < bottom; ++y) {
-    const uint32_t* from = picture + static_cast<std::size_t>(y) * width;
-    uint32_t* row = out;
-    for (int x = 0; x < width; ++x) row = std::fill_n(row, prescaleX, from[x]);
-    for (int k = 1; k < prescaleY; ++k) std::copy_n(out, outWidth, out + outWidth * k);
-    out += outWidth * prescaleY;
-  }
-}
-
 ScaledArea::Band ScaledArea::Update(const uint32_t* picture, int width, int height,
                                     const PictureLayout& layout) {
   const int areaWidth = layout.area.width, areaHeight = layout.area.height;

@@ -54,13 +54,6 @@ RowBand TakeChangedRows(std::vector<uint32_t>& held, const uint32_t* now, int wi
 // nearest-neighbour stretch of the narrower one by that whole factor gives it exactly.
 int SampleRepeat(const std::vector<AxisSample>& samples);
 
-// Rows [top, bottom) of a width-wide picture enlarged by whole factors, nearest neighbour: each
-// pixel repeated prescaleX times along its row, each row prescaleY times, into `out`, which
-// takes (bottom - top) * prescaleY rows of width * prescaleX pixels (the enlarged picture's rows
-// from top * prescaleY on).
-void EnlargeRows(const uint32_t* picture, int width, int top, int bottom, int prescaleX,
-                 int prescaleY, uint32_t* out);
-
 // The area of a linear scaling (layout.linear) kept picture after picture: a picture's rows that
 // differ from the last one's are scaled again, and the area's rows made from them rewritten.
 // Where its columns repeat (three output columns a source column in a 960 wide window), it is

@@ -28,9 +28,6 @@ constexpr int CANVAS_WIDTH = 960;  // the 4:3 picture area, 320 x 240 three time
 constexpr int CANVAS_HEIGHT = 720;
 constexpr double NANOS_PER_MS = 1e6;
 constexpr int CONSOLE_POLL_MS = 30;
-// The enlarged picture made room for at the start: 16 times the largest picture (a 1920 x 1080
-// screen enlarges 320 x 400 five times across and three times down, 320 x 200 five by six).
-constexpr std::size_t ENLARGED_RESERVE_FACTOR = 16;
 // A step of the program's idle work is begun only this long before a wait's end: the rest of
 // the wait is the browser's, for its own work between the program's (drawing the picture, the
 // sound's callbacks), which at the first part's first pictures takes several milliseconds.
@@ -47,24 +44,12 @@ EM_JS(void, PageTakeLine, (char* buffer, int size),
       { stringToUTF8(Module.demoPage.takeLine(), buffer, size); });
 EM_JS(int, PageClosing, (), { return Module.demoPage.closing ? 1 : 0; });
 EM_JS(void, PageShowPicture, (int shown), { Module.demoPage.showPicture(shown != 0); });
-// The whole factors the page enlarges a width x height picture by before the browser's scaling
-// (prescaleX << 8 | prescaleY), or 0 when the page enlarges it itself (the CRT look).
-EM_JS(int, PagePrescale, (int width, int height),
-      { return Module.demoPage.prescaleFor(width, height); });
-// Rows [top, bottom) of a width x height picture changed: their RGBA bytes, row after row, and
-// (unless null) the same rows enlarged by the factors, onto the canvas.
-EM_JS(void, PageDrawRows,
-      (const uint32_t* rows, int width, int height, int top, int bottom, const uint32_t* enlarged,
-       int prescaleX, int prescaleY),
-      {
-        const length = 4 * width * (bottom - top);
-        Module.demoPage.drawPicture(
-            HEAPU8.subarray(rows, rows + length), width, height, top, bottom,
-            enlarged
-                ? new Uint8ClampedArray(HEAPU8.buffer, enlarged, length * prescaleX * prescaleY)
-                : null,
-            prescaleX, prescaleY);
-      });
+// Rows [top, bottom) of a width x height picture changed: their RGBA bytes, row after row, onto
+// the canvas.
+EM_JS(void, PageDrawRows, (const uint32_t* rows, int width, int height, int top, int bottom), {
+  Module.demoPage.drawPicture(HEAPU8.subarray(rows, rows + 4 * width * (bottom - top)), width,
+                              height, top, bottom);
+});
 // Returns when the page's clock (performance.now(), in ms) has reached `until`.
 EM_ASYNC_JS(void, PageWaitUntil, (double until), { await Module.demoPage.waitUntil(until); });
 // A part begins at this retrace.
@@ -228,11 +213,6 @@ class WebHost final : public Host {
       return false;
     }
     rgba_.resize(static_cast<std::size_t>(MAX_PICTURE_WIDTH) * MAX_PICTURE_HEIGHT);
-    // Room for the enlarged picture up to a full-HD screen's, taken (and filled) here: taken at
-    // the first picture, it made that picture milliseconds slower, which a start at a part
-    // could not spare.
-    enlarged_.resize(static_cast<std::size_t>(MAX_PICTURE_WIDTH) * MAX_PICTURE_HEIGHT *
-                     ENLARGED_RESERVE_FACTOR);
     PageSettings(ScalingName(options.scaling), options.crt ? 1 : 0, options.volume,
                  options.mute ? 1 : 0);
     return true;
@@ -261,25 +241,13 @@ class WebHost final : public Host {
     }
     const int count = picture.width * picture.height;
     for (int i = 0; i < count; ++i) rgba_[i] = colours[picture.pixels[i]];
-    // Only the rows that differ from the picture on the canvas go there, enlarged here: the
-    // browser's drawing is most of the page's work a retrace, and many pictures change a band of
-    // rows or none at all (the canvas keeps what it shows, so an equal picture is shown already).
+    // Only the rows that differ from the picture on the canvas go there: many pictures change a
+    // band of rows or none at all (the canvas keeps what it shows, so an equal picture is shown
+    // already).
     const RowBand band = TakeChangedRows(shown_, rgba_.data(), picture.width, picture.height);
     if (band.top < band.bottom) {
       const uint32_t* rows = rgba_.data() + static_cast<std::size_t>(band.top) * picture.width;
-      const int prescale = PagePrescale(picture.width, picture.height);
-      const int prescaleX = prescale >> 8, prescaleY = prescale & 0xFF;
-      const uint32_t* enlarged = nullptr;
-      if (prescaleX > 0 && prescaleY > 0) {
-        const std::size_t size = static_cast<std::size_t>(picture.width) * prescaleX *
-                                 (band.bottom - band.top) * prescaleY;
-        if (enlarged_.size() < size) enlarged_.resize(size);
-        EnlargeRows(rgba_.data(), picture.width, band.top, band.bottom, prescaleX, prescaleY,
-                    enlarged_.data());
-        enlarged = enlarged_.data();
-      }
-      PageDrawRows(rows, picture.width, picture.height, band.top, band.bottom, enlarged, prescaleX,
-                   prescaleY);
+      PageDrawRows(rows, picture.width, picture.height, band.top, band.bottom);
     }
     PagePictureShown(RetraceCount());
     if (first) HoldForFirstFrame();
@@ -349,9 +317,8 @@ class WebHost final : public Host {
   PageConsole console_;
   PageAudio audio_{clock_};
   SDL_Window* window_ = nullptr;
-  std::vector<uint32_t> rgba_;      // the picture's colours, row after row
-  std::vector<uint32_t> shown_;     // the colours on the canvas (empty before the first picture)
-  std::vector<uint32_t> enlarged_;  // the changed rows enlarged for the canvas
+  std::vector<uint32_t> rgba_;   // the picture's colours, row after row
+  std::vector<uint32_t> shown_;  // the colours on the canvas (empty before the first picture)
   bool showing_ = false;
   KeyQueue keys_;
   double lastYieldMs_ = 0;  // when the thread was last handed to the browser

@@ -164,4 +164,24 @@ std::string PictureLayoutJson(const PictureLayout& layout) {
          ",\"crtRows\":[" + rows + "]," + flag("crtTooLow", layout.crtTooLow) + "}";
 }
 
+std::string PictureSamplesJson(const PictureLayout& layout, int sourceWidth, int sourceHeight) {
+  const PictureRect& area = layout.area;
+  auto list = [](const std::vector<AxisSample>& samples, const std::vector<uint8_t>& brightness) {
+    std::string text;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+      const uint32_t bright = i < brightness.size() ? brightness[i] : 255u;
+      const uint32_t packed =
+          samples[i].source | uint32_t{samples[i].nextShare} << 16 | bright << 24;
+      if (i > 0) text += ",";
+      text += std::to_string(packed);
+    }
+    return text;
+  };
+  const std::vector<AxisSample> columns =
+      SampleAxis(area.width, sourceWidth, layout.prescaleX, layout.linear);
+  const std::vector<AxisSample> rows =
+      SampleAxis(area.height, sourceHeight, layout.prescaleY, layout.linear);
+  return "{\"columns\":[" + list(columns, {}) + "],\"rows\":[" + list(rows, layout.crtRows) + "]}";
+}
+
 }  // namespace pc

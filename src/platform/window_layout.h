@@ -79,4 +79,12 @@ std::vector<AxisSample> SampleAxis(int areaLength, int sourceLength, int prescal
 // "prescaleX":5,"prescaleY":6,"linear":true,"integerScale":5,"crtRows":[],"crtTooLow":false}.
 std::string PictureLayoutJson(const PictureLayout& layout);
 
+// The layout's samples of a sourceWidth x sourceHeight picture, for a host that works out every
+// pixel of the area itself (the web page, on its graphics card), as one JSON object:
+// {"columns":[...],"rows":[...]}, one number for each column of the area, then each row, packed
+// as source | nextShare << 16 | brightness << 24. The brightness is the row's CRT brightness
+// (255 without scan lines, and for every column). The area's pixel at (x, y) is source row y's
+// sample of column x, mixed with the next row's by row y's share, times its brightness / 255.
+std::string PictureSamplesJson(const PictureLayout& layout, int sourceWidth, int sourceHeight);
+
 }  // namespace pc

@@ -194,39 +194,6 @@ TEST(ScaledRowsTest, AreaFollowsThePicturesRowsAndTheLayout) {
   EXPECT_EQ(pixels(area), fresh(picture, full));
 }
 
-// Rows of a picture enlarged by whole factors: every pixel of the output is the source pixel it
-// lies over, and nothing is written past the band's rows.
-TEST(ScaledRowsTest, EnlargedRowsRepeatEachPixelAndRow) {
-  struct Case {
-    int width, height, top, bottom, prescaleX, prescaleY;
-  };
-  const Case cases[] = {
-      {320, 200, 0, 200, 3, 4},  // a whole picture, as in a 1280 x 800 window
-      {320, 400, 37, 38, 2, 1},  // one row of a 400-line picture
-      {320, 200, 150, 200, 1, 1}, {7, 5, 1, 4, 5, 3}, {7, 5, 2, 2, 4, 4},  // no rows
-  };
-  constexpr uint32_t UNTOUCHED = 0x5A5A5A5Au;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " rows " << c.top << ".."
-                                    << c.bottom << " by " << c.prescaleX << "x" << c.prescaleY);
-    const std::vector<uint32_t> picture = RandomPicture(c.width, c.height, 7);
-    const int outWidth = c.width * c.prescaleX, outRows = (c.bottom - c.top) * c.prescaleY;
-    std::vector<uint32_t> out(static_cast<std::size_t>(outWidth) * (outRows + 1), UNTOUCHED);
-    pc::EnlargeRows(picture.data(), c.width, c.top, c.bottom, c.prescaleX, c.prescaleY, out.data());
-    int wrong = 0;
-    for (int y = 0; y < outRows; ++y) {
-      for (int x = 0; x < outWidth; ++x) {
-        const uint32_t expected =
-            picture[static_cast<std::size_t>(c.top + y / c.prescaleY) * c.width + x / c.prescaleX];
-        wrong += out[static_cast<std::size_t>(y) * outWidth + x] != expected ? 1 : 0;
-      }
-    }
-    EXPECT_EQ(wrong, 0);
-    EXPECT_TRUE(
-        std::all_of(out.end() - outWidth, out.end(), [](uint32_t p) { return p == UNTOUCHED; }));
-  }
-}
-
 TEST(ScaledRowsTest, MixRoundsEachChannel) {
   EXPECT_EQ(pc::MixArgb(0xFF000000u, 0xFFFFFFFFu, 128), 0xFF808080u);
   EXPECT_EQ(pc::MixArgb(0xFF102030u, 0xFF102030u, 77), 0xFF102030u);

@@ -353,4 +353,16 @@ TEST(LayoutTest, JsonForThePage) {
                 rows + "],\"crtTooLow\":false}");
 }
 
+// The samples the page draws from, packed source | share << 16 | brightness << 24: a 2 x 2
+// picture in a 5 x 3 area (prescaled 3 x 2) blends the middle column and row half and half, and
+// with scan lines each row carries its brightness.
+TEST(LayoutTest, SamplesJsonForThePage) {
+  EXPECT_EQ(pc::PictureSamplesJson(LayoutPicture(5, 4, 2, 2, Scaling::kSharp, false), 2, 2),
+            "{\"columns\":[4278190080,4278190080,4286578688,4278190081,4278190081],"
+            "\"rows\":[4278190080,4286578688,4278190081]}");
+  const std::string crt =
+      pc::PictureSamplesJson(LayoutPicture(1600, 1200, 320, 200, Scaling::kSharp, true), 320, 200);
+  EXPECT_NE(crt.find("],\"rows\":[3372220416,3372220416,1442840576,"), std::string::npos);
+}
+
 }  // namespace

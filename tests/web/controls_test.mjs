@@ -15,8 +15,10 @@
 // - The PNG button saves the picture on screen at its own size: held by the pause in part A
 //   (320 x 200) and in part F (320 x 400, reached by the address #8500, without sound), the
 //   download is named after the retrace of the picture shown and equals, pixel for pixel, the
-//   native dump of that retrace. The canvas then holds that picture enlarged by whole factors,
-//   pixel for pixel (the page puts only the rows that changed into it, picture after picture).
+//   native dump of that retrace. The picture on screen (a screenshot) is then the window's
+//   scaling of it, pixel for pixel (the page hands over only the rows that changed, picture after
+//   picture); in part F also once the screen is a phone's (three device pixels to one), which
+//   the held page lays out and draws at once.
 //
 //   node tests/web/controls_test.mjs NATIVE_DEMO WEB_BUILD_DIR
 import { execFileSync } from "node:child_process";
@@ -27,6 +29,7 @@ import { fileURLToPath } from "node:url";
 import { Browser, serve, waitFor } from "./browser.mjs";
 import { runNative } from "./native.mjs";
 import { pictureHashOfPng, readPng, rgbAt } from "./png.mjs";
+import { compareShownPicture } from "./shown_picture.mjs";
 import { TAP, TAPPED_FRAMES, takeTapped } from "./tap.mjs";
 
 const [nativeDemo, webDir] = process.argv.slice(2).map((a) => resolve(a));
@@ -103,33 +106,11 @@ function checkScreenshot(label, shot, size, nativeFile) {
     { name: shot.name, size: `${saved.width}x${saved.height}`, differingPixels: differing });
 }
 
-// The pixels of the shown canvas that are not the picture at its own size (the PNG button's)
-// enlarged by whole factors, nearest neighbour; run while the demo is held.
-async function checkCanvas(label, page) {
-  const found = await page.evaluate(`(async () => {
-    const image = new Image();
-    image.src = demoPage.pictureAsPng();
-    await image.decode();
-    const own = document.createElement("canvas");
-    own.width = image.width;
-    own.height = image.height;
-    const o = own.getContext("2d");
-    o.drawImage(image, 0, 0);
-    const picture = new Uint32Array(o.getImageData(0, 0, own.width, own.height).data.buffer);
-    const c = document.getElementById("canvas");
-    const shown = new Uint32Array(c.getContext("2d").getImageData(0, 0, c.width, c.height).data.buffer);
-    const fx = c.width / own.width, fy = c.height / own.height;
-    let differing = 0;
-    for (let y = 0; y < c.height; ++y) {
-      for (let x = 0; x < c.width; ++x) {
-        if (shown[y * c.width + x] !== picture[Math.floor(y / fy) * own.width + Math.floor(x / fx)]) ++differing;
-      }
-    }
-    return { canvas: c.width + "x" + c.height, picture: own.width + "x" + own.height, differing };
-  })()`);
-  const [cw, ch] = found.canvas.split("x").map(Number), [pw, ph] = found.picture.split("x").map(Number);
-  check(`${label}: the canvas is the picture on screen enlarged by whole factors`,
-    cw % pw === 0 && ch % ph === 0 && cw > pw && found.differing === 0, found);
+// The picture on screen, pixel for pixel the window's scaling of the picture at its own size
+// (the PNG button's); run while the demo is held.
+async function checkShown(label, page) {
+  const found = await compareShownPicture(page);
+  check(`${label}: the picture on screen is the window's, pixel for pixel`, found.differing === 0, found);
 }
 
 // Another tab brought to the front for HIDDEN_MS, then this one again: what the page did
@@ -239,7 +220,7 @@ function nativeDump(input, retrace, startAt = null) {
   // The PNG button, held in part A; the sound up to here is compared.
   const heldForPngAt = await at();
   const shotA = await pressScreenshot(page);
-  await checkCanvas("part A", page);
+  await checkShown("part A", page);
   const tapped = (await takeTapped(page)).filter((b) => b.at < heldForPngAt);
 
   checkHidden("hidden page, with sound", hiding, tapped);
@@ -336,7 +317,13 @@ function nativeDump(input, retrace, startAt = null) {
   checkHidden("hidden page, without sound", await hide(page));
   await sleep(500);
   const shot = await pressScreenshot(page);
-  await checkCanvas("part F", page);
+  await checkShown("part F", page);
+  // A phone's screen while held: laid out and drawn again at once, at three device pixels to
+  // one (where CSS sizes are not whole device pixels).
+  await page.send("Emulation.setDeviceMetricsOverride", { width: 390, height: 844, deviceScaleFactor: 3, mobile: false });
+  await sleep(500);
+  await checkShown("part F held, on a phone's screen", page);
+  await page.send("Emulation.clearDeviceMetricsOverride");
   // The part draws a picture a retrace: one the page was late for (a busy machine) is one its
   // pictures fall behind the native run's, as in part A.
   const shownF = new Set(await page.evaluate("demoPage.pictures"));
