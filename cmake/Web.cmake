@@ -37,7 +37,7 @@ target_link_options(demo PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=67108864
   -sMODULARIZE -sEXPORT_NAME=createDemo -sENVIRONMENT=web,node
-  -sEXPORTED_FUNCTIONS=_main,_demo_picture_layout,_demo_picture_samples
+  -sEXPORTED_FUNCTIONS=_main,_demo_picture_layout,_demo_picture_samples,_demo_redraw_picture
   -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToUTF8
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_funcs.json
   -sEXIT_RUNTIME)

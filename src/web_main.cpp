@@ -43,16 +43,12 @@ std::istringstream answers;
 constexpr const char* SCALING_ERROR =
     "{\"error\":\"the scaling is 0 (sharp), 1 (integer) or 2 (nearest)\"}";
 
-// The scalings as the page numbers them.
-constexpr pc::Scaling PAGE_SCALINGS[] = {pc::Scaling::kSharp, pc::Scaling::kInteger,
-                                         pc::Scaling::kNearest};
-
 // The layout the page asks for; false for an unknown scaling.
 bool PageLayout(int outputWidth, int outputHeight, int sourceWidth, int sourceHeight, int scaling,
                 int crt, pc::PictureLayout& layout) {
-  if (scaling < 0 || scaling >= static_cast<int>(std::size(PAGE_SCALINGS))) return false;
+  if (scaling < 0 || scaling >= static_cast<int>(std::size(pc::SCALINGS))) return false;
   layout = pc::LayoutPicture(outputWidth, outputHeight, sourceWidth, sourceHeight,
-                             PAGE_SCALINGS[scaling], crt != 0);
+                             pc::SCALINGS[scaling], crt != 0);
   return true;
 }
 

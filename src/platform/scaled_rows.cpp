@@ -113,7 +113,8 @@ ScaledArea::Band ScaledArea::Update(const uint32_t* picture, int width, int heig
   if (width <= 0 || height <= 0 || areaWidth <= 0 || areaHeight <= 0) return {};
   const bool planned = width == pictureWidth_ && height == pictureHeight_ &&
                        areaWidth == areaWidth_ && areaHeight == areaHeight_ &&
-                       layout.prescaleX == prescaleX_ && layout.prescaleY == prescaleY_;
+                       layout.prescaleX == prescaleX_ && layout.prescaleY == prescaleY_ &&
+                       layout.linear == linear_;
   if (!planned) {
     pictureWidth_ = width;
     pictureHeight_ = height;
@@ -121,15 +122,21 @@ ScaledArea::Band ScaledArea::Update(const uint32_t* picture, int width, int heig
     areaHeight_ = areaHeight;
     prescaleX_ = layout.prescaleX;
     prescaleY_ = layout.prescaleY;
-    columns_ = SampleAxis(areaWidth, width, prescaleX_, true);
+    linear_ = layout.linear;
+    columns_ = SampleAxis(areaWidth, width, prescaleX_, linear_);
     repeat_ = SampleRepeat(columns_);
     keptWidth_ = areaWidth / repeat_;
     for (int x = 0; x < keptWidth_; ++x)
       columns_[static_cast<std::size_t>(x)] = columns_[static_cast<std::size_t>(x) * repeat_];
     columns_.resize(static_cast<std::size_t>(keptWidth_));
-    rows_ = SampleAxis(areaHeight, height, prescaleY_, true);
+    rows_ = SampleAxis(areaHeight, height, prescaleY_, linear_);
+    rowRepeat_ = SampleRepeat(rows_);
+    keptHeight_ = areaHeight / rowRepeat_;
+    for (int y = 0; y < keptHeight_; ++y)
+      rows_[static_cast<std::size_t>(y)] = rows_[static_cast<std::size_t>(y) * rowRepeat_];
+    rows_.resize(static_cast<std::size_t>(keptHeight_));
     PlanScaledRows(rows_, height, kept_);
-    area_.assign(static_cast<std::size_t>(keptWidth_) * areaHeight, 0);
+    area_.assign(static_cast<std::size_t>(keptWidth_) * keptHeight_, 0);
     picture_.clear();  // all of it is taken as changed
   }
   changed_.resize(static_cast<std::size_t>(height));
@@ -142,7 +149,7 @@ ScaledArea::Band ScaledArea::Update(const uint32_t* picture, int width, int heig
     const AxisSample& sample = rows_[static_cast<std::size_t>(kept_.blends[row - height])];
     return changed_[sample.source] != 0 || changed_[sample.source + 1u] != 0;
   };
-  Band band{areaHeight, 0};
+  Band band{keptHeight_, 0};
   const std::size_t rowBytes = static_cast<std::size_t>(keptWidth_) * sizeof(uint32_t);
   for (const ScaledRows::Run& run : kept_.runs) {
     if (!remade(run.row)) continue;

@@ -54,29 +54,33 @@ RowBand TakeChangedRows(std::vector<uint32_t>& held, const uint32_t* now, int wi
 // nearest-neighbour stretch of the narrower one by that whole factor gives it exactly.
 int SampleRepeat(const std::vector<AxisSample>& samples);
 
-// The area of a linear scaling (layout.linear) kept picture after picture: a picture's rows that
-// differ from the last one's are scaled again, and the area's rows made from them rewritten.
+// The area of a layout kept picture after picture: a picture's rows that differ from the last
+// one's are scaled again (linearly for a linear layout, else nearest neighbour), and the area's
+// rows made from them rewritten.
 // Where its columns repeat (three output columns a source column in a 960 wide window), it is
-// kept that many times narrower, to be stretched across the area by nearest neighbour.
+// kept that many times narrower, and where its rows do (four output rows a source row of 200 in
+// an 800 high area) that many times lower, to be stretched onto the area by nearest neighbour.
 class ScaledArea {
  public:
-  using Band = RowBand;  // the area's rows made again
+  using Band = RowBand;  // the kept rows made again
   // The area for a width x height picture (four bytes a pixel, any channel order) at the layout;
   // all of it after a change of size or layout.
   Band Update(const uint32_t* picture, int width, int height, const PictureLayout& layout);
   const uint32_t* pixels() const { return area_.data(); }  // width() x height(), row after row
   int width() const { return keptWidth_; }                 // the area's width / ColumnRepeat()
-  int height() const { return areaHeight_; }               // the area's height
+  int height() const { return keptHeight_; }               // the area's height / RowRepeat()
   int ColumnRepeat() const { return repeat_; }  // output columns a kept column stands for
+  int RowRepeat() const { return rowRepeat_; }  // output rows a kept row stands for
 
  private:
   std::vector<uint32_t> picture_;  // the last picture
   int pictureWidth_ = 0, pictureHeight_ = 0, prescaleX_ = 0, prescaleY_ = 0;
+  bool linear_ = false;
   std::vector<uint8_t> changed_;  // per picture row
   std::vector<AxisSample> columns_, rows_;
   ScaledRows kept_;
   std::vector<uint32_t> area_;
-  int areaWidth_ = 0, areaHeight_ = 0, keptWidth_ = 0, repeat_ = 1;
+  int areaWidth_ = 0, areaHeight_ = 0, keptWidth_ = 0, repeat_ = 1, keptHeight_ = 0, rowRepeat_ = 1;
 };
 
 // a and b mixed, b's share s of 256, each channel rounded.

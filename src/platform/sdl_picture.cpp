@@ -94,20 +94,20 @@ SDL_Texture* SdlPicture::SourceTexture() {
   return source_.texture;
 }
 
-// The area at its own height (and its width, or that over a whole number of equal columns),
-// copied 1:1 or stretched across by that number: its rows made again where the picture changed,
-// uploaded as one band.
+// The area at its own size, or that over a whole number of equal columns or rows, copied 1:1 or
+// stretched by those numbers: its rows made again where the picture changed, uploaded as one
+// band.
 SDL_Texture* SdlPicture::ScaledTexture(const PictureLayout& layout) {
   const PictureRect& area = layout.area;
   if (area.height > maxTextureHeight_) return nullptr;
   ScaledArea::Band band = scaled_.Update(picture_.data(), width_, height_, layout);
-  const int width = scaled_.width();
+  const int width = scaled_.width(), height = scaled_.height();
   if (width <= 0 || width > maxTextureWidth_) return nullptr;
-  if (!scaledTexture_.Fits(width, area.height)) {
-    if (!scaledTexture_.Make(renderer_, format_, width, area.height, SDL_TEXTUREACCESS_STREAMING)) {
+  if (!scaledTexture_.Fits(width, height)) {
+    if (!scaledTexture_.Make(renderer_, format_, width, height, SDL_TEXTUREACCESS_STREAMING)) {
       return nullptr;
     }
-    band = {0, area.height};
+    band = {0, height};
   }
   if (band.top < band.bottom) {
     const SDL_Rect rows{0, band.top, width, band.bottom - band.top};

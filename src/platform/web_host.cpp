@@ -44,11 +44,21 @@ EM_JS(void, PageTakeLine, (char* buffer, int size),
       { stringToUTF8(Module.demoPage.takeLine(), buffer, size); });
 EM_JS(int, PageClosing, (), { return Module.demoPage.closing ? 1 : 0; });
 EM_JS(void, PageShowPicture, (int shown), { Module.demoPage.showPicture(shown != 0); });
-// Rows [top, bottom) of a width x height picture changed: their RGBA bytes, row after row, onto
-// the canvas.
-EM_JS(void, PageDrawRows, (const uint32_t* rows, int width, int height, int top, int bottom), {
-  Module.demoPage.drawPicture(HEAPU8.subarray(rows, rows + 4 * width * (bottom - top)), width,
+// Rows [top, bottom) of the width x height picture at its own size changed: their RGBA bytes,
+// row after row (the page keeps the picture for its PNG).
+EM_JS(void, PagePictureRows, (const uint32_t* rows, int width, int height, int top, int bottom), {
+  Module.demoPage.pictureRows(HEAPU8.subarray(rows, rows + 4 * width * (bottom - top)), width,
                               height, top, bottom);
+});
+// The output the page lays the picture out in: its width and height in device pixels, the
+// scaling (its place in SCALINGS) and the CRT look (1 or 0), into output[0..3].
+EM_JS(void, PageOutput, (int* output), { HEAP32.set(Module.demoPage.output(), output >> 2); });
+// Rows [top, bottom) of the picture's area changed: `width` kept columns by `height` kept rows
+// (the area's, or every ScaledArea::ColumnRepeat()-th and RowRepeat()-th); their RGBA bytes, row
+// after row, onto the canvas.
+EM_JS(void, PageDrawArea, (const uint32_t* rows, int width, int height, int top, int bottom), {
+  Module.demoPage.drawArea(new Uint8ClampedArray(HEAPU8.buffer, rows, 4 * width * (bottom - top)),
+                           width, height, top, bottom);
 });
 // Returns when the page's clock (performance.now(), in ms) has reached `until`.
 EM_ASYNC_JS(void, PageWaitUntil, (double until), { await Module.demoPage.waitUntil(until); });
@@ -190,9 +200,13 @@ class PageAudio final : public SdlAudio {
   int silentBuffers_ = 0;  // of the device's first buffers, those it has had
 };
 
+class WebHost;
+WebHost* activeHost = nullptr;  // the page's host while it runs
+
 class WebHost final : public Host {
  public:
   ~WebHost() override {
+    if (activeHost == this) activeHost = nullptr;
     if (window_) SDL_DestroyWindow(window_);
   }
 
@@ -215,6 +229,15 @@ class WebHost final : public Host {
     rgba_.resize(static_cast<std::size_t>(MAX_PICTURE_WIDTH) * MAX_PICTURE_HEIGHT);
     PageSettings(ScalingName(options.scaling), options.crt ? 1 : 0, options.volume,
                  options.mute ? 1 : 0);
+    // The canvas made now at a black 320 x 200 picture's area, under the text screen: the
+    // browser's first frame with a canvas of a new size (its buffer, its layer) takes longer
+    // than a retrace, and so it is not in the demo's first pictures.
+    black_.assign(std::size_t{320} * 200, 0xFF000000u);
+    areaSource_ = black_.data();
+    areaWidth_ = 320;
+    areaHeight_ = 200;
+    DrawArea(true);
+    activeHost = this;
     return true;
   }
 
@@ -241,14 +264,18 @@ class WebHost final : public Host {
     }
     const int count = picture.width * picture.height;
     for (int i = 0; i < count; ++i) rgba_[i] = colours[picture.pixels[i]];
-    // Only the rows that differ from the picture on the canvas go there: many pictures change a
+    // Only the rows that differ from the picture shown go to the page: many pictures change a
     // band of rows or none at all (the canvas keeps what it shows, so an equal picture is shown
     // already).
     const RowBand band = TakeChangedRows(shown_, rgba_.data(), picture.width, picture.height);
     if (band.top < band.bottom) {
       const uint32_t* rows = rgba_.data() + static_cast<std::size_t>(band.top) * picture.width;
-      PageDrawRows(rows, picture.width, picture.height, band.top, band.bottom);
+      PagePictureRows(rows, picture.width, picture.height, band.top, band.bottom);
     }
+    areaSource_ = shown_.data();
+    areaWidth_ = picture.width;
+    areaHeight_ = picture.height;
+    DrawArea(false);
     PagePictureShown(RetraceCount());
     if (first) HoldForFirstFrame();
   }
@@ -278,6 +305,47 @@ class WebHost final : public Host {
   }
 
   int Run(void (*entry)()) override { return RunEntry(entry); }
+
+  // The picture's area at the page's layout onto the canvas, scaled as the window scales it
+  // (ScaledArea): the rows that changed since the last, or `whole`, all of it (a canvas laid out
+  // again while the program waits).
+  void DrawArea(bool whole) {
+    int output[4] = {0, 0, 0, 0};
+    PageOutput(output);
+    const int key[] = {output[0], output[1], output[2], output[3], areaWidth_, areaHeight_};
+    if (!std::equal(std::begin(key), std::end(key), std::begin(layoutKey_))) {
+      std::copy(std::begin(key), std::end(key), std::begin(layoutKey_));
+      const auto scaling = static_cast<std::size_t>(output[2]);
+      layout_ =
+          LayoutPicture(output[0], output[1], areaWidth_, areaHeight_,
+                        SCALINGS[scaling < std::size(SCALINGS) ? scaling : 0], output[3] != 0);
+    }
+    if (layout_.area.width <= 0 || !areaSource_) return;
+    ScaledArea::Band band = area_.Update(areaSource_, areaWidth_, areaHeight_, layout_);
+    if (whole) band = {0, area_.height()};
+    if (band.top >= band.bottom) return;
+    const std::size_t width = static_cast<std::size_t>(area_.width());
+    const uint32_t* rows = area_.pixels() + width * band.top;
+    if (layout_.crtRows.empty()) {
+      PageDrawArea(rows, area_.width(), area_.height(), band.top, band.bottom);
+      return;
+    }
+    // The scan lines: every row of the area (a kept row stands for RowRepeat() of them) times its
+    // brightness, the alpha kept.
+    const int repeat = area_.RowRepeat(), top = band.top * repeat, bottom = band.bottom * repeat;
+    scanned_.resize(width * (bottom - top));
+    for (int y = top; y < bottom; ++y) {
+      const uint32_t bright = layout_.crtRows[static_cast<std::size_t>(y)];
+      const uint32_t* from = area_.pixels() + width * (y / repeat);
+      uint32_t* to = scanned_.data() + width * (y - top);
+      for (std::size_t x = 0; x < width; ++x) {
+        uint32_t pixel = from[x] & 0xFF000000u;
+        for (int k = 0; k < 24; k += 8) pixel |= ((from[x] >> k & 0xFFu) * bright + 127) / 255 << k;
+        to[x] = pixel;
+      }
+    }
+    PageDrawArea(scanned_.data(), area_.width(), area_.height() * repeat, top, bottom);
+  }
 
   void Finish() override {
     audio_.Close();
@@ -319,12 +387,25 @@ class WebHost final : public Host {
   SDL_Window* window_ = nullptr;
   std::vector<uint32_t> rgba_;   // the picture's colours, row after row
   std::vector<uint32_t> shown_;  // the colours on the canvas (empty before the first picture)
+  std::vector<uint32_t> black_;  // the picture before the first
+  const uint32_t* areaSource_ = nullptr;  // the picture the area is made from, areaWidth_ wide
+  int areaWidth_ = 0, areaHeight_ = 0;
+  int layoutKey_[6] = {};  // the output and picture size layout_ is for
+  PictureLayout layout_;
+  ScaledArea area_;
+  std::vector<uint32_t> scanned_;  // the changed rows with the CRT look's scan lines
   bool showing_ = false;
   KeyQueue keys_;
   double lastYieldMs_ = 0;  // when the thread was last handed to the browser
 };
 
 }  // namespace
+
+// The page laid the picture out again (a new size, scaling or CRT look) while the program waits:
+// the picture's area drawn whole at once.
+void RedrawPageArea() {
+  if (activeHost) activeHost->DrawArea(true);
+}
 
 // In the page the window is the canvas.
 std::unique_ptr<Host> MakeLiveHost(const HostOptions& options, std::string& error) {
@@ -334,3 +415,5 @@ std::unique_ptr<Host> MakeLiveHost(const HostOptions& options, std::string& erro
 }
 
 }  // namespace pc::detail
+
+extern "C" EMSCRIPTEN_KEEPALIVE void demo_redraw_picture() { pc::detail::RedrawPageArea(); }

@@ -44,7 +44,7 @@ const char* ScalingName(Scaling scaling) {
 }
 
 bool ParseScaling(const std::string& word, Scaling& scaling) {
-  for (Scaling s : {Scaling::kSharp, Scaling::kInteger, Scaling::kNearest}) {
+  for (Scaling s : SCALINGS) {
     if (word == ScalingName(s)) {
       scaling = s;
       return true;

@@ -22,6 +22,9 @@ enum class Scaling {
   kNearest,
 };
 
+// Every scaling, numbered as the web page numbers them (0 sharp, 1 integer, 2 nearest).
+constexpr Scaling SCALINGS[] = {Scaling::kSharp, Scaling::kInteger, Scaling::kNearest};
+
 // "sharp", "integer", "nearest": the word of the command line and of the page.
 const char* ScalingName(Scaling scaling);
 bool ParseScaling(const std::string& word, Scaling& scaling);

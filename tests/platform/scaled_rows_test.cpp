@@ -64,7 +64,8 @@ std::vector<uint32_t> Area(const ScaledRows& rows) {
 
 struct AreaCase {
   int outputWidth, outputHeight, sourceHeight;
-  int columnRepeat;  // output columns per column the kept area holds
+  int columnRepeat;   // output columns per column the kept area holds
+  int rowRepeat = 1;  // output rows per row it holds
 };
 
 class ScaledRowsTest : public testing::TestWithParam<AreaCase> {};
@@ -116,18 +117,21 @@ TEST_P(ScaledRowsTest, EveryRowOfTheAreaIsItsSamples) {
   pc::FillScaledRows(picture.data(), 320, c.sourceHeight, columns, rows, scaled, flags.data());
   expectArea("changed rows");
 
-  // The kept area: narrower by its repeat, and every output column the kept one it stands in.
+  // The kept area: narrower and lower by its repeats, and every output pixel the kept one it
+  // stands in.
   pc::ScaledArea kept;
   kept.Update(picture.data(), 320, c.sourceHeight, layout);
   EXPECT_EQ(pc::SampleRepeat(columns), c.columnRepeat);
   ASSERT_EQ(kept.ColumnRepeat(), c.columnRepeat);
+  ASSERT_EQ(kept.RowRepeat(), c.rowRepeat);
   ASSERT_EQ(kept.width() * c.columnRepeat, width);
-  ASSERT_EQ(kept.height(), height);
+  ASSERT_EQ(kept.height() * c.rowRepeat, height);
   int wrong = 0;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const uint32_t shown = kept.pixels()[static_cast<std::size_t>(y) * kept.width() +
-                                           static_cast<std::size_t>(x / c.columnRepeat)];
+      const uint32_t shown =
+          kept.pixels()[static_cast<std::size_t>(y / c.rowRepeat) * kept.width() +
+                        static_cast<std::size_t>(x / c.columnRepeat)];
       if (shown != AreaPixel(picture, 320, columns, rows, x, y) && ++wrong <= 3) {
         ADD_FAILURE() << "kept area: pixel " << x << "," << y;
       }
@@ -140,7 +144,10 @@ INSTANTIATE_TEST_SUITE_P(Outputs, ScaledRowsTest,
                          testing::Values(AreaCase{960, 720, 200, 3}, AreaCase{960, 720, 400, 3},
                                          AreaCase{1920, 1080, 200, 1}, AreaCase{1920, 1080, 400, 1},
                                          AreaCase{1280, 1024, 400, 4}, AreaCase{3840, 2160, 200, 9},
-                                         AreaCase{1000, 750, 200, 1}));
+                                         AreaCase{1000, 750, 200, 1},
+                                         AreaCase{1280, 800, 200, 1, 4},
+                                         AreaCase{1280, 800, 400, 1, 2},
+                                         AreaCase{1600, 1200, 400, 5, 3}));
 
 // The area kept picture after picture: all of it at first and after a new layout, nothing for an
 // equal picture, and for a picture with a few changed rows exactly the band of the area's rows they
@@ -192,6 +199,27 @@ TEST(ScaledRowsTest, AreaFollowsThePicturesRowsAndTheLayout) {
   EXPECT_EQ(band.top, 0);
   EXPECT_EQ(band.bottom, 1080);
   EXPECT_EQ(pixels(area), fresh(picture, full));
+  // The same area without the linear pass: made again whole, every pixel its nearest source
+  // pixel.
+  const pc::PictureLayout nearest =
+      pc::LayoutPicture(1920, 1080, 320, 400, pc::Scaling::kNearest, false);
+  band = area.Update(picture.data(), 320, 400, nearest);
+  EXPECT_EQ(band.top, 0);
+  EXPECT_EQ(band.bottom, 1080);
+  const auto nearColumns = pc::SampleAxis(1440, 320, 1, false);
+  const auto nearRows = pc::SampleAxis(1080, 400, 1, false);
+  ASSERT_EQ(area.width() * area.ColumnRepeat(), 1440);
+  ASSERT_EQ(area.height() * area.RowRepeat(), 1080);
+  int wrong = 0;
+  for (int y = 0; y < 1080; ++y) {
+    for (int x = 0; x < 1440; ++x) {
+      const uint32_t shown =
+          area.pixels()[static_cast<std::size_t>(y / area.RowRepeat()) * area.width() +
+                        static_cast<std::size_t>(x / area.ColumnRepeat())];
+      wrong += shown != AreaPixel(picture, 320, nearColumns, nearRows, x, y) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(ScaledRowsTest, MixRoundsEachChannel) {
