@@ -18,7 +18,9 @@
 namespace {
 
 // Output sizes: a window whose area repeats each column three times (a texture narrower than the
-// area, stretched), and a full 1080 screen whose columns blend (a texture of the area's width).
+// area, stretched), a full 1080 screen whose columns blend (a texture of the area's width), and a
+// 1280 x 800 screen whose area repeats each row four times (200 lines) or twice (400), a texture
+// that much lower.
 class SdlPictureTest : public testing::TestWithParam<std::pair<int, int>> {
  protected:
   void SetUp() override {
@@ -119,6 +121,7 @@ TEST_P(SdlPictureTest, SharpAreaIsTheScaledRowsAndFollowsChangedRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, SdlPictureTest,
-                         testing::Values(std::pair{1024, 720}, std::pair{1920, 1080}));
+                         testing::Values(std::pair{1024, 720}, std::pair{1920, 1080},
+                                         std::pair{1280, 800}));
 
 }  // namespace
