@@ -48,16 +48,34 @@ void FillScaledRows(const uint32_t* argb, int width, int height,
   out.width = static_cast<int>(columns.size());
   const std::size_t rowLength = columns.size();
   out.pixels.resize(rowLength * static_cast<std::size_t>(out.rowCount));
+  // The columns as runs of equal samples (a source pixel's copies, or a blend), so that each
+  // row is a few hundred fills rather than a sample looked up for every pixel.
+  struct ColumnRun {
+    uint32_t count;
+    AxisSample sample;
+  };
+  std::vector<ColumnRun> runs;
+  for (std::size_t x = 0; x < rowLength; ++x) {
+    const AxisSample& sample = columns[x];
+    if (!runs.empty() && runs.back().sample.source == sample.source &&
+        runs.back().sample.nextShare == sample.nextShare) {
+      ++runs.back().count;
+    } else {
+      runs.push_back({1, sample});
+    }
+  }
   // Every source row across the area's width.
   for (int y = 0; y < height; ++y) {
     if (!stale(y)) continue;
     const uint32_t* source = argb + static_cast<std::ptrdiff_t>(y) * width;
     uint32_t* row = out.pixels.data() + rowLength * static_cast<std::size_t>(y);
-    for (std::size_t x = 0; x < rowLength; ++x) {
-      const AxisSample& sample = columns[x];
-      row[x] = sample.nextShare == 0
-                   ? source[sample.source]
-                   : MixArgb(source[sample.source], source[sample.source + 1], sample.nextShare);
+    for (const ColumnRun& run : runs) {
+      const AxisSample& sample = run.sample;
+      const uint32_t pixel =
+          sample.nextShare == 0
+              ? source[sample.source]
+              : MixArgb(source[sample.source], source[sample.source + 1], sample.nextShare);
+      row = std::fill_n(row, run.count, pixel);
     }
   }
   // The blended rows, in the order the plan gave them their places.
@@ -136,7 +154,11 @@ ScaledArea::Band ScaledArea::Update(const uint32_t* picture, int width, int heig
       rows_[static_cast<std::size_t>(y)] = rows_[static_cast<std::size_t>(y) * rowRepeat_];
     rows_.resize(static_cast<std::size_t>(keptHeight_));
     PlanScaledRows(rows_, height, kept_);
-    area_.assign(static_cast<std::size_t>(keptWidth_) * keptHeight_, 0);
+    direct_ = kept_.rowCount == keptHeight_ &&
+              std::all_of(kept_.runs.begin(), kept_.runs.end(), [](const ScaledRows::Run& run) {
+                return run.rows == 1 && run.row == run.firstRow;
+              });
+    area_.assign(direct_ ? 0 : static_cast<std::size_t>(keptWidth_) * keptHeight_, 0);
     picture_.clear();  // all of it is taken as changed
   }
   changed_.resize(static_cast<std::size_t>(height));
@@ -154,7 +176,7 @@ ScaledArea::Band ScaledArea::Update(const uint32_t* picture, int width, int heig
   for (const ScaledRows::Run& run : kept_.runs) {
     if (!remade(run.row)) continue;
     const uint32_t* row = kept_.pixels.data() + static_cast<std::size_t>(run.row) * keptWidth_;
-    for (int y = run.firstRow; y < run.firstRow + run.rows; ++y) {
+    for (int y = run.firstRow; y < run.firstRow + run.rows && !direct_; ++y) {
       std::memcpy(area_.data() + static_cast<std::size_t>(y) * keptWidth_, row, rowBytes);
     }
     band.top = std::min(band.top, run.firstRow);

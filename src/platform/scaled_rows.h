@@ -66,9 +66,10 @@ class ScaledArea {
   // The area for a width x height picture (four bytes a pixel, any channel order) at the layout;
   // all of it after a change of size or layout.
   Band Update(const uint32_t* picture, int width, int height, const PictureLayout& layout);
-  const uint32_t* pixels() const { return area_.data(); }  // width() x height(), row after row
-  int width() const { return keptWidth_; }                 // the area's width / ColumnRepeat()
-  int height() const { return keptHeight_; }               // the area's height / RowRepeat()
+  // width() x height(), row after row
+  const uint32_t* pixels() const { return direct_ ? kept_.pixels.data() : area_.data(); }
+  int width() const { return keptWidth_; }      // the area's width / ColumnRepeat()
+  int height() const { return keptHeight_; }    // the area's height / RowRepeat()
   int ColumnRepeat() const { return repeat_; }  // output columns a kept column stands for
   int RowRepeat() const { return rowRepeat_; }  // output rows a kept row stands for
 
@@ -80,6 +81,9 @@ class ScaledArea {
   std::vector<AxisSample> columns_, rows_;
   ScaledRows kept_;
   std::vector<uint32_t> area_;
+  // The kept rows are the area's own, one each, in order (no blends; every source row makes the
+  // same number of area rows): the area is kept_.pixels, with no copy.
+  bool direct_ = false;
   int areaWidth_ = 0, areaHeight_ = 0, keptWidth_ = 0, repeat_ = 1, keptHeight_ = 0, rowRepeat_ = 1;
 };
 

@@ -118,26 +118,34 @@ TEST_P(ScaledRowsTest, EveryRowOfTheAreaIsItsSamples) {
   expectArea("changed rows");
 
   // The kept area: narrower and lower by its repeats, and every output pixel the kept one it
-  // stands in.
+  // stands in; again after a few rows changed.
   pc::ScaledArea kept;
-  kept.Update(picture.data(), 320, c.sourceHeight, layout);
-  EXPECT_EQ(pc::SampleRepeat(columns), c.columnRepeat);
-  ASSERT_EQ(kept.ColumnRepeat(), c.columnRepeat);
-  ASSERT_EQ(kept.RowRepeat(), c.rowRepeat);
-  ASSERT_EQ(kept.width() * c.columnRepeat, width);
-  ASSERT_EQ(kept.height() * c.rowRepeat, height);
-  int wrong = 0;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const uint32_t shown =
-          kept.pixels()[static_cast<std::size_t>(y / c.rowRepeat) * kept.width() +
-                        static_cast<std::size_t>(x / c.columnRepeat)];
-      if (shown != AreaPixel(picture, 320, columns, rows, x, y) && ++wrong <= 3) {
-        ADD_FAILURE() << "kept area: pixel " << x << "," << y;
+  auto expectKept = [&](const char* what) {
+    kept.Update(picture.data(), 320, c.sourceHeight, layout);
+    ASSERT_EQ(kept.ColumnRepeat(), c.columnRepeat);
+    ASSERT_EQ(kept.RowRepeat(), c.rowRepeat);
+    ASSERT_EQ(kept.width() * c.columnRepeat, width);
+    ASSERT_EQ(kept.height() * c.rowRepeat, height);
+    int wrong = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const uint32_t shown =
+            kept.pixels()[static_cast<std::size_t>(y / c.rowRepeat) * kept.width() +
+                          static_cast<std::size_t>(x / c.columnRepeat)];
+        if (shown != AreaPixel(picture, 320, columns, rows, x, y) && ++wrong <= 3) {
+          ADD_FAILURE() << what << ": pixel " << x << "," << y;
+        }
       }
     }
+    EXPECT_EQ(wrong, 0) << what;
+  };
+  EXPECT_EQ(pc::SampleRepeat(columns), c.columnRepeat);
+  expectKept("kept area");
+  const std::vector<uint32_t> again = RandomPicture(320, c.sourceHeight, 9);
+  for (const int y : {3, c.sourceHeight - 2}) {
+    std::copy_n(again.begin() + y * 320, 320, picture.begin() + y * 320);
   }
-  EXPECT_EQ(wrong, 0);
+  expectKept("kept area, rows changed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, ScaledRowsTest,
