@@ -174,6 +174,16 @@ function checkHidden(label, h, tapped = null) {
   check(`${label}: held, no picture${tapped ? " and no sound" : ""}, then on from the same retrace`, good, record);
 }
 
+// A visitor's click on an element: the mouse pressed and let go over its middle (whatever lies
+// on top there gets it).
+async function clickOn(page, id) {
+  const [x, y] = await page.evaluate(`(() => { const r = document.getElementById("${id}").getBoundingClientRect();
+    return [r.x + r.width / 2, r.y + r.height / 2]; })()`);
+  for (const type of ["mousePressed", "mouseReleased"]) {
+    await page.send("Input.dispatchMouseEvent", { type, x, y, button: "left", clickCount: 1 });
+  }
+}
+
 // The native dump of one retrace.
 function nativeDump(input, retrace, startAt = null) {
   const dir = join(work, `native-${retrace}`);
@@ -189,8 +199,17 @@ function nativeDump(input, retrace, startAt = null) {
   const page = await browser.open("about:blank");
   await page.send("Page.addScriptToEvaluateOnNewDocument", { source: TAP });
   await page.send("Page.navigate", { url: `${server.url}index.html?hash-at=${HASHED.join(",")}` });
-  await waitFor(page, "window.demoPage !== undefined && document.getElementById('with-sound') !== null", 30);
-  await page.evaluate("document.getElementById('with-sound').click()");
+  // The start screen as a visitor finds it: the text screen, and over it the two start buttons,
+  // clicked with the mouse.
+  await waitFor(page, "window.demoPage !== undefined && document.getElementById('console').textContent.length > 0", 30);
+  const onTop = await page.evaluate(`["with-sound", "without-sound"].map((id) => {
+    const r = document.getElementById(id).getBoundingClientRect();
+    const top = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);
+    return top ? top.id || top.tagName : null; })`);
+  check("the start buttons lie on top of the text screen", onTop[0] === "with-sound" && onTop[1] === "without-sound",
+    { atTheButtons: onTop });
+  await clickOn(page, "with-sound");
+  await waitFor(page, "demoPage.soundOpenedAt !== undefined", 30);
   const at = () => page.evaluate("performance.now()");
   const after = (seconds) => waitFor(page, `${TAPPED_FRAMES} > ${seconds * RATE}`, 60);
   const setVolume = (v) => page.evaluate(`(() => { const v = document.getElementById('volume');
