@@ -9,7 +9,6 @@
 #include <emscripten.h>
 
 #include <cstdio>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,9 +45,10 @@ constexpr const char* SCALING_ERROR =
 // The layout the page asks for; false for an unknown scaling.
 bool PageLayout(int outputWidth, int outputHeight, int sourceWidth, int sourceHeight, int scaling,
                 int crt, pc::PictureLayout& layout) {
-  if (scaling < 0 || scaling >= static_cast<int>(std::size(pc::SCALINGS))) return false;
-  layout = pc::LayoutPicture(outputWidth, outputHeight, sourceWidth, sourceHeight,
-                             pc::SCALINGS[scaling], crt != 0);
+  pc::Scaling chosen;
+  if (!pc::ScalingNumbered(scaling, chosen)) return false;
+  layout =
+      pc::LayoutPicture(outputWidth, outputHeight, sourceWidth, sourceHeight, chosen, crt != 0);
   return true;
 }
 

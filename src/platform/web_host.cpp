@@ -315,10 +315,10 @@ class WebHost final : public Host {
     const int key[] = {output[0], output[1], output[2], output[3], areaWidth_, areaHeight_};
     if (!std::equal(std::begin(key), std::end(key), std::begin(layoutKey_))) {
       std::copy(std::begin(key), std::end(key), std::begin(layoutKey_));
-      const auto scaling = static_cast<std::size_t>(output[2]);
+      Scaling scaling = Scaling::kSharp;
+      ScalingNumbered(output[2], scaling);
       layout_ =
-          LayoutPicture(output[0], output[1], areaWidth_, areaHeight_,
-                        SCALINGS[scaling < std::size(SCALINGS) ? scaling : 0], output[3] != 0);
+          LayoutPicture(output[0], output[1], areaWidth_, areaHeight_, scaling, output[3] != 0);
     }
     if (layout_.area.width <= 0 || !areaSource_) return;
     ScaledArea::Band band = area_.Update(areaSource_, areaWidth_, areaHeight_, layout_);

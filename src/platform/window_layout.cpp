@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace pc {
@@ -51,6 +52,12 @@ bool ParseScaling(const std::string& word, Scaling& scaling) {
     }
   }
   return false;
+}
+
+bool ScalingNumbered(int number, Scaling& scaling) {
+  if (number < 0 || number >= static_cast<int>(std::size(SCALINGS))) return false;
+  scaling = SCALINGS[number];
+  return true;
 }
 
 PictureLayout LayoutPicture(int outputWidth, int outputHeight, int sourceWidth, int sourceHeight,

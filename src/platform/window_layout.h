@@ -28,6 +28,8 @@ constexpr Scaling SCALINGS[] = {Scaling::kSharp, Scaling::kInteger, Scaling::kNe
 // "sharp", "integer", "nearest": the word of the command line and of the page.
 const char* ScalingName(Scaling scaling);
 bool ParseScaling(const std::string& word, Scaling& scaling);
+// The scaling of that number in SCALINGS; false (and `scaling` untouched) for none.
+bool ScalingNumbered(int number, Scaling& scaling);
 
 struct PictureRect {
   int x, y, width, height;

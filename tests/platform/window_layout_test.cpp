@@ -334,6 +334,15 @@ TEST(LayoutTest, ScalingWords) {
   EXPECT_FALSE(pc::ParseScaling("Sharp", untouched));
   EXPECT_FALSE(pc::ParseScaling("", untouched));
   EXPECT_EQ(untouched, Scaling::kInteger);
+  // The page's numbers for them: 0 sharp, 1 integer, 2 nearest.
+  Scaling numbered = Scaling::kInteger;
+  EXPECT_TRUE(pc::ScalingNumbered(2, numbered));
+  EXPECT_EQ(numbered, Scaling::kNearest);
+  EXPECT_TRUE(pc::ScalingNumbered(0, numbered));
+  EXPECT_EQ(numbered, Scaling::kSharp);
+  EXPECT_FALSE(pc::ScalingNumbered(3, numbered));
+  EXPECT_FALSE(pc::ScalingNumbered(-1, numbered));
+  EXPECT_EQ(numbered, Scaling::kSharp);
 }
 
 TEST(LayoutTest, JsonForThePage) {
