@@ -48,34 +48,23 @@ void FillScaledRows(const uint32_t* argb, int width, int height,
   out.width = static_cast<int>(columns.size());
   const std::size_t rowLength = columns.size();
   out.pixels.resize(rowLength * static_cast<std::size_t>(out.rowCount));
-  // The columns as runs of equal samples (a source pixel's copies, or a blend), so that each
-  // row is a few hundred fills rather than a sample looked up for every pixel.
-  struct ColumnRun {
-    uint32_t count;
-    AxisSample sample;
-  };
-  std::vector<ColumnRun> runs;
+  // Each row is first every column's source pixel (a loop without branches), then its blended
+  // columns mixed over it: most columns are copies of one pixel.
+  std::vector<uint16_t> sources(rowLength);
+  std::vector<std::size_t> blended;
   for (std::size_t x = 0; x < rowLength; ++x) {
-    const AxisSample& sample = columns[x];
-    if (!runs.empty() && runs.back().sample.source == sample.source &&
-        runs.back().sample.nextShare == sample.nextShare) {
-      ++runs.back().count;
-    } else {
-      runs.push_back({1, sample});
-    }
+    sources[x] = columns[x].source;
+    if (columns[x].nextShare != 0) blended.push_back(x);
   }
   // Every source row across the area's width.
   for (int y = 0; y < height; ++y) {
     if (!stale(y)) continue;
     const uint32_t* source = argb + static_cast<std::ptrdiff_t>(y) * width;
     uint32_t* row = out.pixels.data() + rowLength * static_cast<std::size_t>(y);
-    for (const ColumnRun& run : runs) {
-      const AxisSample& sample = run.sample;
-      const uint32_t pixel =
-          sample.nextShare == 0
-              ? source[sample.source]
-              : MixArgb(source[sample.source], source[sample.source + 1], sample.nextShare);
-      row = std::fill_n(row, run.count, pixel);
+    for (std::size_t x = 0; x < rowLength; ++x) row[x] = source[sources[x]];
+    for (const std::size_t x : blended) {
+      const AxisSample& sample = columns[x];
+      row[x] = MixArgb(source[sample.source], source[sample.source + 1], sample.nextShare);
     }
   }
   // The blended rows, in the order the plan gave them their places.
