@@ -76,8 +76,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* demo_picture_layout(int outputWidth,
   return answer.c_str();
 }
 
-// The layout's samples of the picture (the same arguments), which the page's shader draws the
-// area from pixel by pixel as the window does: {"columns":[...],"rows":[...]}, each number
+// The layout's samples of the picture (the same arguments), from which the page's tests work out
+// the area pixel for pixel as the window makes it: {"columns":[...],"rows":[...]}, each number
 // source | share << 16 | brightness << 24 (platform/window_layout.h). An unknown scaling gives
 // {"error":"..."}.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* demo_picture_samples(int outputWidth, int outputHeight,

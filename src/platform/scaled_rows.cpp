@@ -165,8 +165,10 @@ ScaledArea::Band ScaledArea::Update(const uint32_t* picture, int width, int heig
   for (const ScaledRows::Run& run : kept_.runs) {
     if (!remade(run.row)) continue;
     const uint32_t* row = kept_.pixels.data() + static_cast<std::size_t>(run.row) * keptWidth_;
-    for (int y = run.firstRow; y < run.firstRow + run.rows && !direct_; ++y) {
-      std::memcpy(area_.data() + static_cast<std::size_t>(y) * keptWidth_, row, rowBytes);
+    if (!direct_) {  // else the kept row is the area's row already
+      for (int y = run.firstRow; y < run.firstRow + run.rows; ++y) {
+        std::memcpy(area_.data() + static_cast<std::size_t>(y) * keptWidth_, row, rowBytes);
+      }
     }
     band.top = std::min(band.top, run.firstRow);
     band.bottom = std::max(band.bottom, run.firstRow + run.rows);
