@@ -22,6 +22,18 @@ void MixRows(const uint32_t* a, const uint32_t* b, uint32_t* out, std::size_t pi
   }
 }
 
+// An axis's samples with each run of equal ones kept once where every run is a whole multiple of
+// the same number (`repeat`, 1 where none is).
+std::vector<AxisSample> KeptSamples(int areaLength, int sourceLength, int prescale, bool linear,
+                                    int& repeat) {
+  std::vector<AxisSample> samples = SampleAxis(areaLength, sourceLength, prescale, linear);
+  repeat = SampleRepeat(samples);
+  const std::size_t kept = samples.size() / static_cast<std::size_t>(repeat);
+  for (std::size_t i = 0; i < kept; ++i) samples[i] = samples[i * repeat];
+  samples.resize(kept);
+  return samples;
+}
+
 }  // namespace
 
 void PlanScaledRows(const std::vector<AxisSample>& rows, int sourceHeight, ScaledRows& out) {
@@ -130,18 +142,10 @@ ScaledArea::Band ScaledArea::Update(const uint32_t* picture, int width, int heig
     prescaleX_ = layout.prescaleX;
     prescaleY_ = layout.prescaleY;
     linear_ = layout.linear;
-    columns_ = SampleAxis(areaWidth, width, prescaleX_, linear_);
-    repeat_ = SampleRepeat(columns_);
-    keptWidth_ = areaWidth / repeat_;
-    for (int x = 0; x < keptWidth_; ++x)
-      columns_[static_cast<std::size_t>(x)] = columns_[static_cast<std::size_t>(x) * repeat_];
-    columns_.resize(static_cast<std::size_t>(keptWidth_));
-    rows_ = SampleAxis(areaHeight, height, prescaleY_, linear_);
-    rowRepeat_ = SampleRepeat(rows_);
-    keptHeight_ = areaHeight / rowRepeat_;
-    for (int y = 0; y < keptHeight_; ++y)
-      rows_[static_cast<std::size_t>(y)] = rows_[static_cast<std::size_t>(y) * rowRepeat_];
-    rows_.resize(static_cast<std::size_t>(keptHeight_));
+    columns_ = KeptSamples(areaWidth, width, prescaleX_, linear_, repeat_);
+    keptWidth_ = static_cast<int>(columns_.size());
+    rows_ = KeptSamples(areaHeight, height, prescaleY_, linear_, rowRepeat_);
+    keptHeight_ = static_cast<int>(rows_.size());
     PlanScaledRows(rows_, height, kept_);
     direct_ = kept_.rowCount == keptHeight_ &&
               std::all_of(kept_.runs.begin(), kept_.runs.end(), [](const ScaledRows::Run& run) {
