@@ -19,6 +19,8 @@
 //   scaling of it, pixel for pixel (the page hands over only the rows that changed, picture after
 //   picture); in part F also once the screen is a phone's (three device pixels to one), which
 //   the held page lays out and draws at once.
+// - A slow first showing (45 ms more) lets no retrace go by: the picture after the first is the
+//   next retrace's.
 //
 //   node tests/web/controls_test.mjs NATIVE_DEMO WEB_BUILD_DIR
 import { execFileSync } from "node:child_process";
@@ -361,6 +363,31 @@ function nativeDump(input, retrace, startAt = null) {
     pictures: demoPage.pictures.length - ${pictures} })`);
   check("paused, hidden and shown: still paused", still.visible === "visible" && still.paused && still.pictures === 0, still);
   await page.evaluate("demoPage.paused = false; demoPage.closing = true");
+  await waitFor(page, 'document.title === "demo: done"', 60);
+}
+
+// --- A slow first showing -------------------------------------------------------------------
+// The page's work of showing the first picture (the text screen hidden, the canvas brought up)
+// made 45 ms, three retraces, longer, as a slow browser's first frame with the pictures can be
+// together with the code it compiles then: the machine holds with that picture until the
+// browser has drawn it and goes on from the picture's retrace, so the next picture is the next
+// retrace's (on a busy machine, the one after). A machine that went on from the end of the
+// showing would have let three retraces go by unseen.
+{
+  const page = await browser.open(`${server.url}index.html`);
+  await page.send("Emulation.setFocusEmulationEnabled", { enabled: true });
+  await waitFor(page, "window.demoPage !== undefined && document.getElementById('without-sound') !== null", 30);
+  await page.evaluate(`(() => { const show = demoPage.showPicture;
+    demoPage.showPicture = function (shown) {
+      show.call(this, shown);
+      if (shown) { const until = performance.now() + 45; while (performance.now() < until) {} }
+    }; })()`);
+  await page.evaluate("document.getElementById('without-sound').click()");
+  await waitFor(page, "demoPage.pictures.length > 20", 60);
+  const first = await page.evaluate("demoPage.pictures.slice(0, 20)");
+  check("a slow first showing: the pictures go on from the first picture's retrace",
+    first[1] - first[0] <= 2, { pictures: first });
+  await page.evaluate("demoPage.closing = true");
   await waitFor(page, 'document.title === "demo: done"', 60);
 }
 
