@@ -373,15 +373,13 @@ class WebHost final : public Host {
   // The browser's first frame with the pictures (the text screen gone, the whole canvas new) is
   // its longest, longer than a retrace: the machine holds after the first picture, its clock
   // stopped, until the browser has drawn that frame, so that the retraces after it are not
-  // missed. The clock then goes on from the start of the picture's retrace: the first time the
-  // page runs the code that takes a retrace and shows its picture (the browser compiles each
-  // function as it is first called, longer while the machine is busy), a timer that came late
-  // as the part began and the page's work of showing the first picture (the text screen hidden,
-  // the canvas brought up) are all part of that first frame, and came to more than a retrace
-  // now and then, so that the next retrace had gone by at the hold's end. The program is inside
-  // its wait for this retrace meanwhile and has seen no time after its start, so its time only
-  // goes on. The music plays on during the hold: the pictures follow it that much later, some
-  // milliseconds.
+  // missed. The clock then goes on from the start of the picture's retrace, not from the hold's:
+  // what the page did since belongs to that first frame too (the browser compiling the code that
+  // takes a retrace and shows its picture as it first runs it, a timer late as the part began,
+  // the text screen hidden) and at times took more than a retrace, which the program would then
+  // have lost. The program is inside its wait for this retrace and has seen no time after its
+  // start, so its time still only goes on. The music plays on during the hold: the pictures
+  // follow it that much later, some milliseconds.
   void HoldForFirstFrame() {
     PageFrameDrawn();
     clock_.Restart(static_cast<int64_t>(RetraceCount()) * RETRACE_DOTS);
