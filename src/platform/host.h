@@ -28,6 +28,9 @@ inline int16_t Pcm16Sample(float sample) {
   return static_cast<int16_t>(std::nearbyint(scaled));
 }
 
+// Machine time (dot-clock cycles) at which retrace `number` begins.
+inline int64_t RetraceTime(uint32_t number) { return static_cast<int64_t>(number) * RETRACE_DOTS; }
+
 // A headless run that no key script ends holds ESC once the end part has shown this long.
 inline constexpr int64_t UNATTENDED_END_SECONDS = 10;
 

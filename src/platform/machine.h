@@ -33,7 +33,6 @@ Clock& MachineClock();
 void SetMachineClock(Clock* clock);
 // Machine time in dot-clock cycles.
 inline int64_t Now() { return MachineClock().Now(); }
-inline int64_t RetraceTime(uint32_t number) { return static_cast<int64_t>(number) * RETRACE_DOTS; }
 
 // Something that follows the run from outside the machine's own concerns: told before each
 // retrace begins, when a part begins and when the run ends. It puts itself in place and takes

@@ -36,7 +36,15 @@ std::vector<AxisSample> KeptSamples(int areaLength, int sourceLength, int presca
 
 }  // namespace
 
-void PlanScaledRows(const std::vector<AxisSample>& rows, int sourceHeight, ScaledRows& out) {
+void PlanScaledRows(const std::vector<AxisSample>& columns, const std::vector<AxisSample>& rows,
+                    int sourceHeight, ScaledRows& out) {
+  out.width = static_cast<int>(columns.size());
+  out.columnSources.resize(columns.size());
+  out.blendedColumns.clear();
+  for (std::size_t x = 0; x < columns.size(); ++x) {
+    out.columnSources[x] = columns[x].source;
+    if (columns[x].nextShare != 0) out.blendedColumns.push_back(static_cast<uint16_t>(x));
+  }
   out.runs.clear();
   out.blends.clear();
   int kept = sourceHeight;
@@ -57,24 +65,17 @@ void FillScaledRows(const uint32_t* argb, int width, int height,
                     const std::vector<AxisSample>& columns, const std::vector<AxisSample>& rows,
                     ScaledRows& out, const uint8_t* changed) {
   auto stale = [changed](int y) { return changed == nullptr || changed[y] != 0; };
-  out.width = static_cast<int>(columns.size());
   const std::size_t rowLength = columns.size();
   out.pixels.resize(rowLength * static_cast<std::size_t>(out.rowCount));
-  // Each row is first every column's source pixel (a loop without branches), then its blended
-  // columns mixed over it: most columns are copies of one pixel.
-  std::vector<uint16_t> sources(rowLength);
-  std::vector<std::size_t> blended;
-  for (std::size_t x = 0; x < rowLength; ++x) {
-    sources[x] = columns[x].source;
-    if (columns[x].nextShare != 0) blended.push_back(x);
-  }
-  // Every source row across the area's width.
+  const uint16_t* sources = out.columnSources.data();
+  // Every source row across the area's width: first every column's source pixel (a loop without
+  // branches), then its blended columns mixed over it, as most columns are copies of one pixel.
   for (int y = 0; y < height; ++y) {
     if (!stale(y)) continue;
     const uint32_t* source = argb + static_cast<std::ptrdiff_t>(y) * width;
     uint32_t* row = out.pixels.data() + rowLength * static_cast<std::size_t>(y);
     for (std::size_t x = 0; x < rowLength; ++x) row[x] = source[sources[x]];
-    for (const std::size_t x : blended) {
+    for (const uint16_t x : out.blendedColumns) {
       const AxisSample& sample = columns[x];
       row[x] = MixArgb(source[sample.source], source[sample.source + 1], sample.nextShare);
     }
@@ -146,7 +147,7 @@ ScaledArea::Band ScaledArea::Update(const uint32_t* picture, int width, int heig
     keptWidth_ = static_cast<int>(columns_.size());
     rows_ = KeptSamples(areaHeight, height, prescaleY_, linear_, rowRepeat_);
     keptHeight_ = static_cast<int>(rows_.size());
-    PlanScaledRows(rows_, height, kept_);
+    PlanScaledRows(columns_, rows_, height, kept_);
     direct_ = kept_.rowCount == keptHeight_ &&
               std::all_of(kept_.runs.begin(), kept_.runs.end(), [](const ScaledRows::Run& run) {
                 return run.rows == 1 && run.row == run.firstRow;

@@ -24,14 +24,19 @@ struct ScaledRows {
   std::vector<Run> runs;
   // The kept rows after the source's own, each a blend: the area row whose sample it is.
   std::vector<int> blends;
+  // Across a row: every column's source pixel, and the columns that blend it with the next.
+  std::vector<uint16_t> columnSources;
+  std::vector<uint16_t> blendedColumns;
 };
 
-// The runs of an area sampled by `rows` (and so the rows kept: the source's sourceHeight rows
-// first, then each blended row once). Depends only on the samples, not on the picture.
-void PlanScaledRows(const std::vector<AxisSample>& rows, int sourceHeight, ScaledRows& out);
+// The plan of an area sampled by `columns` and `rows`: its width, what each column takes, and
+// the runs of its rows (and so the rows kept: the source's sourceHeight rows first, then each
+// blended row once). Depends only on the samples, not on the picture.
+void PlanScaledRows(const std::vector<AxisSample>& columns, const std::vector<AxisSample>& rows,
+                    int sourceHeight, ScaledRows& out);
 
-// Fills the kept rows of `out` (planned by PlanScaledRows for these row samples) from an
-// argb picture of width x height, each row sampled across by `columns` (out.width of them). The
+// Fills the kept rows of `out` (planned by PlanScaledRows for these samples) from an argb
+// picture of width x height, each row sampled across by `columns` (out.width of them). The
 // blends mix each channel as (a (256 - s) + b s + 128) / 256. With `changed` (height flags), only
 // the kept rows made from a source row flagged there are made again; the rest stay as they are.
 void FillScaledRows(const uint32_t* argb, int width, int height,

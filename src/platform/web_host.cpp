@@ -382,7 +382,7 @@ class WebHost final : public Host {
   // follow it that much later, some milliseconds.
   void HoldForFirstFrame() {
     PageFrameDrawn();
-    clock_.Restart(static_cast<int64_t>(RetraceCount()) * RETRACE_DOTS);
+    clock_.Restart(RetraceTime(RetraceCount()));
   }
 
   PageClock clock_{[this] { HoldHere(); }};

@@ -78,7 +78,7 @@ TEST_P(ScaledRowsTest, EveryRowOfTheAreaIsItsSamples) {
   const auto columns = pc::SampleAxis(width, 320, layout.prescaleX, true);
   const auto rows = pc::SampleAxis(height, c.sourceHeight, layout.prescaleY, true);
   ScaledRows scaled;
-  pc::PlanScaledRows(rows, c.sourceHeight, scaled);
+  pc::PlanScaledRows(columns, rows, c.sourceHeight, scaled);
   // The runs cover the area's rows in order, and no row is kept twice.
   int next = 0;
   for (const ScaledRows::Run& run : scaled.runs) {

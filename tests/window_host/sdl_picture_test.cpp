@@ -55,7 +55,7 @@ class SdlPictureTest : public testing::TestWithParam<std::pair<int, int>> {
     const auto columns = pc::SampleAxis(layout.area.width, 320, layout.prescaleX, true);
     const auto rows = pc::SampleAxis(layout.area.height, height, layout.prescaleY, true);
     pc::ScaledRows want;
-    pc::PlanScaledRows(rows, height, want);
+    pc::PlanScaledRows(columns, rows, height, want);
     pc::FillScaledRows(picture.data(), 320, height, columns, rows, want);
     std::vector<uint32_t> area;
     for (const pc::ScaledRows::Run& run : want.runs) {
